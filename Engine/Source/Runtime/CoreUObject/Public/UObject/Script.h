@@ -1,0 +1,51 @@
+#pragma once
+
+// Script calls of native functions: ProcessEvent hands a function's parameter block to its
+// native entry point through an FFrame, and the entry point reads the parameters in order.
+
+#include "CoreTypes.h"
+
+#ifndef COREUOBJECT_API
+#define COREUOBJECT_API
+#endif
+
+class UObject;
+class UFunction;
+class FProperty;
+struct FFrame;
+
+using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* const Z_Param__Result);
+
+#define DECLARE_FUNCTION(func) static void func(UObject* Context, FFrame& Stack, void* const Z_Param__Result)
+#define DEFINE_FUNCTION(func) void func(UObject* Context, FFrame& Stack, void* const Z_Param__Result)
+
+struct FNameNativePtrPair
+{
+	const char* NameUTF8;
+	FNativeFuncPtr Pointer;
+};
+
+struct COREUOBJECT_API FNativeFunctionRegistrar
+{
+	// Adds the pairs, in the order given, to the class's native-function table.
+	static void RegisterFunctions(UClass* Class, const FNameNativePtrPair* Pairs, int32 NumPairs);
+};
+
+struct COREUOBJECT_API FFrame
+{
+	UFunction* Node;
+	UObject* Object;
+	uint8* Locals;                   // the parameter block
+	FProperty* NextParameter;        // the parameter the next Step reads
+
+	FFrame(UObject* InObject, UFunction* InNode, void* InLocals);
+
+	// Copies the next parameter into Dest, which must be of the parameter's C++ type.
+	void StepCompiledIn(void* Dest);
+
+	// The next parameter, in place in the parameter block (reference and out parameters).
+	void* StepCompiledInRef();
+
+	// Every parameter but the return value has been read.
+	void Finish();
+};

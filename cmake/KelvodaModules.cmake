@@ -1,0 +1,97 @@
+# Modules, reflection and tests of the project, each declared in one call.
+
+# offsetof on reflected classes is how the generated tables find their members.
+set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof)
+
+# Modules are static libraries linked whole: their registrations run from static initialisers
+# that nothing references by name.
+function(kel_link_modules Target Visibility)
+	foreach(Module IN LISTS ARGN)
+		target_link_libraries(${Target} ${Visibility} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${Module}>")
+	endforeach()
+endfunction()
+
+# Runs the header tool over every annotated header of a module; adds the generated sources.
+function(kel_reflect_module Target ModuleDir)
+	file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${ModuleDir}/*.h)
+	set(Annotated "")
+	set(Outputs "")
+	set(GeneratedDir ${CMAKE_CURRENT_BINARY_DIR}/Generated/${Target})
+	foreach(Header IN LISTS Headers)
+		file(STRINGS ${Header} Marks REGEX "^[ \t]*(UCLASS|USTRUCT|UENUM|DECLARE_DYNAMIC_[A-Z_]*DELEGATE[A-Za-z_]*)[ \t]*\\(")
+		if(Marks)
+			get_filename_component(Base ${Header} NAME_WE)
+			if(Base IN_LIST SeenBases)
+				message(FATAL_ERROR "${Header}: a second reflected header named ${Base} in module ${Target}")
+			endif()
+			list(APPEND SeenBases ${Base})
+			list(APPEND Annotated ${Header})
+			list(APPEND Outputs ${GeneratedDir}/${Base}.generated.h ${GeneratedDir}/${Base}.gen.cpp)
+		endif()
+	endforeach()
+	list(APPEND Outputs ${GeneratedDir}/${Target}.init.gen.cpp)
+	add_custom_command(
+		OUTPUT ${Outputs}
+		COMMAND HeaderTool --module ${Target} --output ${GeneratedDir} --root ${CMAKE_SOURCE_DIR} ${Annotated}
+		DEPENDS HeaderTool ${Annotated}
+		COMMENT "Generating reflection code for ${Target}"
+		VERBATIM)
+	target_sources(${Target} PRIVATE ${Outputs})
+	target_include_directories(${Target} PUBLIC ${GeneratedDir})
+	# Generated sources include their header by its path from the repository root.
+	set_source_files_properties(${Outputs} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# kel_add_module(<Name> [REFLECTED] [DEPENDS <modules>...] [LIBRARIES <other libraries>...])
+# Sources are every .cpp below the calling folder; Public/ and Classes/ are exported, Private/ is not.
+# A module without Public/ exports its own folder, as the game module does.
+function(kel_add_module Name)
+	cmake_parse_arguments(ARG "REFLECTED" "" "DEPENDS;LIBRARIES" ${ARGN})
+	set(Dir ${CMAKE_CURRENT_SOURCE_DIR})
+	file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/*.cpp)
+	file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${Dir}/*.h)
+	add_library(${Name} STATIC ${Sources} ${Headers})
+	target_compile_options(${Name} PRIVATE ${KELVODA_WARNINGS})
+	string(TOUPPER ${Name} Upper)
+	target_compile_definitions(${Name} PUBLIC ${Upper}_API=)
+	set(HasPublic FALSE)
+	foreach(Sub Public Classes)
+		if(IS_DIRECTORY ${Dir}/${Sub})
+			target_include_directories(${Name} PUBLIC ${Dir}/${Sub})
+			set(HasPublic TRUE)
+		endif()
+	endforeach()
+	if(HasPublic)
+		target_include_directories(${Name} PRIVATE ${Dir})
+	else()
+		target_include_directories(${Name} PUBLIC ${Dir})
+	endif()
+	if(IS_DIRECTORY ${Dir}/Private)
+		target_include_directories(${Name} PRIVATE ${Dir}/Private)
+	endif()
+	kel_link_modules(${Name} PUBLIC ${ARG_DEPENDS})
+	if(ARG_LIBRARIES)
+		target_link_libraries(${Name} PUBLIC ${ARG_LIBRARIES})
+	endif()
+	if(ARG_REFLECTED)
+		kel_reflect_module(${Name} ${Dir})
+	endif()
+endfunction()
+
+# kel_add_test(<Name> DEPENDS <modules>... [SOURCES <files>...] [LIBRARIES <libs>...] [MAIN <library>])
+# Sources default to every .cpp below the calling folder. Each test case is its own CTest test.
+# MAIN names the library with main(); GoogleTest's own by default.
+function(kel_add_test Name)
+	cmake_parse_arguments(ARG "" "MAIN" "DEPENDS;SOURCES;LIBRARIES" ${ARGN})
+	if(NOT ARG_MAIN)
+		set(ARG_MAIN GTest::gtest_main)
+	endif()
+	if(NOT ARG_SOURCES)
+		file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+	endif()
+	add_executable(${Name} ${ARG_SOURCES})
+	target_compile_options(${Name} PRIVATE ${KELVODA_WARNINGS})
+	kel_link_modules(${Name} PRIVATE ${ARG_DEPENDS})
+	target_link_libraries(${Name} PRIVATE ${ARG_MAIN} GTest::gtest GTest::gmock ${ARG_LIBRARIES})
+	gtest_discover_tests(${Name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
