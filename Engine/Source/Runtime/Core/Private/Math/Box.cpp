@@ -117,7 +117,7 @@ FBox FBox::TransformBy(const FMatrix& M) const
 	const FVector Extent = GetExtent();
 	const FVector NewOrigin = M.TransformPosition(Origin);
 	const FVector NewExtent = (M.GetScaledAxis(EAxis::X) * Extent.X).GetAbs() + (M.GetScaledAxis(EAxis::Y) * Extent.Y).GetAbs() +
-							  (M.GetScaledAxis(EAxis::Z) * Extent.Z).GetAbs();
+	                          (M.GetScaledAxis(EAxis::Z) * Extent.Z).GetAbs();
 	return FBox(NewOrigin - NewExtent, NewOrigin + NewExtent);
 }
 

@@ -41,8 +41,8 @@ FBoxSphereBounds FBoxSphereBounds::ExpandBy(double ExpandAmount) const
 FBoxSphereBounds FBoxSphereBounds::TransformBy(const FMatrix& M) const
 {
 	const FVector NewOrigin = M.TransformPosition(Origin);
-	const FVector NewExtent = (M.GetScaledAxis(EAxis::X) * BoxExtent.X).GetAbs() +
-							  (M.GetScaledAxis(EAxis::Y) * BoxExtent.Y).GetAbs() + (M.GetScaledAxis(EAxis::Z) * BoxExtent.Z).GetAbs();
+	const FVector NewExtent = (M.GetScaledAxis(EAxis::X) * BoxExtent.X).GetAbs() + (M.GetScaledAxis(EAxis::Y) * BoxExtent.Y).GetAbs() +
+	                          (M.GetScaledAxis(EAxis::Z) * BoxExtent.Z).GetAbs();
 	const double NewSphereRadius = FMath::Min(SphereRadius * M.GetMaximumAxisScale(), NewExtent.Size());
 	return FBoxSphereBounds(NewOrigin, NewExtent, NewSphereRadius);
 }

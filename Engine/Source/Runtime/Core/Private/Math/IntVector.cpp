@@ -2,12 +2,7 @@
 
 #include "Math/Vector.h"
 
-FIntVector::FIntVector(const FVector& V)
-	: X(FMath::TruncToInt32(V.X))
-	, Y(FMath::TruncToInt32(V.Y))
-	, Z(FMath::TruncToInt32(V.Z))
-{
-}
+FIntVector::FIntVector(const FVector& V) : X(FMath::TruncToInt32(V.X)), Y(FMath::TruncToInt32(V.Y)), Z(FMath::TruncToInt32(V.Z)) {}
 
 int32& FIntVector::operator[](int32 Index)
 {

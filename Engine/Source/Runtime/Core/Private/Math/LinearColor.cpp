@@ -56,20 +56,11 @@ namespace
 }
 
 FLinearColor::FLinearColor(const FColor& Color)
-	: R(SRGBToLinear(Color.R))
-	, G(SRGBToLinear(Color.G))
-	, B(SRGBToLinear(Color.B))
-	, A(float(Color.A) * OneOver255)
+    : R(SRGBToLinear(Color.R)), G(SRGBToLinear(Color.G)), B(SRGBToLinear(Color.B)), A(float(Color.A) * OneOver255)
 {
 }
 
-FLinearColor::FLinearColor(const FVector& Vector)
-	: R(float(Vector.X))
-	, G(float(Vector.Y))
-	, B(float(Vector.Z))
-	, A(1.0f)
-{
-}
+FLinearColor::FLinearColor(const FVector& Vector) : R(float(Vector.X)), G(float(Vector.Y)), B(float(Vector.Z)), A(1.0f) {}
 
 FLinearColor FLinearColor::FromSRGBColor(const FColor& Color)
 {
@@ -110,13 +101,13 @@ FColor FLinearColor::QuantizeFloor() const
 FLinearColor FLinearColor::GetClamped(float InMin, float InMax) const
 {
 	return FLinearColor(FMath::Clamp(R, InMin, InMax), FMath::Clamp(G, InMin, InMax), FMath::Clamp(B, InMin, InMax),
-		FMath::Clamp(A, InMin, InMax));
+	                    FMath::Clamp(A, InMin, InMax));
 }
 
 bool FLinearColor::Equals(const FLinearColor& ColorB, float Tolerance) const
 {
 	return FMath::Abs(R - ColorB.R) < Tolerance && FMath::Abs(G - ColorB.G) < Tolerance && FMath::Abs(B - ColorB.B) < Tolerance &&
-		   FMath::Abs(A - ColorB.A) < Tolerance;
+	       FMath::Abs(A - ColorB.A) < Tolerance;
 }
 
 bool FLinearColor::IsAlmostBlack() const

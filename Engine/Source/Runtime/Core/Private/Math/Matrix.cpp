@@ -49,7 +49,7 @@ FMatrix::FMatrix(const FPlane& InX, const FPlane& InY, const FPlane& InZ, const 
 }
 
 FMatrix::FMatrix(const FVector& InX, const FVector& InY, const FVector& InZ, const FVector& InW)
-	: FMatrix(FPlane(InX, 0.0), FPlane(InY, 0.0), FPlane(InZ, 0.0), FPlane(InW, 1.0))
+    : FMatrix(FPlane(InX, 0.0), FPlane(InY, 0.0), FPlane(InZ, 0.0), FPlane(InW, 1.0))
 {
 }
 
@@ -65,8 +65,8 @@ FMatrix FMatrix::operator*(const FMatrix& Other) const
 	{
 		for (int32 Col = 0; Col < 4; ++Col)
 		{
-			Result.M[Row][Col] = M[Row][0] * Other.M[0][Col] + M[Row][1] * Other.M[1][Col] + M[Row][2] * Other.M[2][Col] +
-								 M[Row][3] * Other.M[3][Col];
+			Result.M[Row][Col] =
+			    M[Row][0] * Other.M[0][Col] + M[Row][1] * Other.M[1][Col] + M[Row][2] * Other.M[2][Col] + M[Row][3] * Other.M[3][Col];
 		}
 	}
 	return Result;
@@ -165,19 +165,19 @@ double FMatrix::Determinant() const
 {
 	// Expansion along the first column, each minor expanded along its second column.
 	return M[0][0] * (M[1][1] * (M[2][2] * M[3][3] - M[2][3] * M[3][2]) - M[2][1] * (M[1][2] * M[3][3] - M[1][3] * M[3][2]) +
-						 M[3][1] * (M[1][2] * M[2][3] - M[1][3] * M[2][2])) -
-		   M[1][0] * (M[0][1] * (M[2][2] * M[3][3] - M[2][3] * M[3][2]) - M[2][1] * (M[0][2] * M[3][3] - M[0][3] * M[3][2]) +
-						 M[3][1] * (M[0][2] * M[2][3] - M[0][3] * M[2][2])) +
-		   M[2][0] * (M[0][1] * (M[1][2] * M[3][3] - M[1][3] * M[3][2]) - M[1][1] * (M[0][2] * M[3][3] - M[0][3] * M[3][2]) +
-						 M[3][1] * (M[0][2] * M[1][3] - M[0][3] * M[1][2])) -
-		   M[3][0] * (M[0][1] * (M[1][2] * M[2][3] - M[1][3] * M[2][2]) - M[1][1] * (M[0][2] * M[2][3] - M[0][3] * M[2][2]) +
-						 M[2][1] * (M[0][2] * M[1][3] - M[0][3] * M[1][2]));
+	                  M[3][1] * (M[1][2] * M[2][3] - M[1][3] * M[2][2])) -
+	       M[1][0] * (M[0][1] * (M[2][2] * M[3][3] - M[2][3] * M[3][2]) - M[2][1] * (M[0][2] * M[3][3] - M[0][3] * M[3][2]) +
+	                  M[3][1] * (M[0][2] * M[2][3] - M[0][3] * M[2][2])) +
+	       M[2][0] * (M[0][1] * (M[1][2] * M[3][3] - M[1][3] * M[3][2]) - M[1][1] * (M[0][2] * M[3][3] - M[0][3] * M[3][2]) +
+	                  M[3][1] * (M[0][2] * M[1][3] - M[0][3] * M[1][2])) -
+	       M[3][0] * (M[0][1] * (M[1][2] * M[2][3] - M[1][3] * M[2][2]) - M[1][1] * (M[0][2] * M[2][3] - M[0][3] * M[2][2]) +
+	                  M[2][1] * (M[0][2] * M[1][3] - M[0][3] * M[1][2]));
 }
 
 double FMatrix::RotDeterminant() const
 {
 	return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) - M[1][0] * (M[0][1] * M[2][2] - M[0][2] * M[2][1]) +
-		   M[2][0] * (M[0][1] * M[1][2] - M[0][2] * M[1][1]);
+	       M[2][0] * (M[0][1] * M[1][2] - M[0][2] * M[1][1]);
 }
 
 FMatrix FMatrix::InverseFast() const
@@ -221,7 +221,7 @@ FMatrix FMatrix::InverseFast() const
 FMatrix FMatrix::Inverse() const
 {
 	if (GetScaledAxis(EAxis::X).IsNearlyZero(UE_SMALL_NUMBER) && GetScaledAxis(EAxis::Y).IsNearlyZero(UE_SMALL_NUMBER) &&
-		GetScaledAxis(EAxis::Z).IsNearlyZero(UE_SMALL_NUMBER))
+	    GetScaledAxis(EAxis::Z).IsNearlyZero(UE_SMALL_NUMBER))
 	{
 		return Identity;
 	}
@@ -412,7 +412,7 @@ FRotator FMatrix::Rotator() const
 	const FVector ZAxis = GetScaledAxis(EAxis::Z);
 
 	FRotator Rotator(FMath::RadiansToDegrees(FMath::Atan2(XAxis.Z, FMath::Sqrt(FMath::Square(XAxis.X) + FMath::Square(XAxis.Y)))),
-		FMath::RadiansToDegrees(FMath::Atan2(XAxis.Y, XAxis.X)), 0.0);
+	                 FMath::RadiansToDegrees(FMath::Atan2(XAxis.Y, XAxis.X)), 0.0);
 
 	// Roll is the angle of this matrix's Y and Z axes against the Y axis of the same pitch and yaw without roll.
 	const FVector SYAxis = FRotationMatrix(Rotator).GetScaledAxis(EAxis::Y);

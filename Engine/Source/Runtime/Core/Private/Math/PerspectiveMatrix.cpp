@@ -28,6 +28,6 @@ FPerspectiveMatrix::FPerspectiveMatrix(double HalfFOV, double Width, double Heig
 }
 
 FPerspectiveMatrix::FPerspectiveMatrix(double HalfFOV, double Width, double Height, double MinZ)
-	: FPerspectiveMatrix(HalfFOV, Width, Height, MinZ, MinZ)
+    : FPerspectiveMatrix(HalfFOV, Width, Height, MinZ, MinZ)
 {
 }

@@ -2,14 +2,9 @@
 
 #include "Math/Matrix.h"
 
-FPlane::FPlane(const FVector& InBase, const FVector& InNormal)
-	: FVector(InNormal)
-	, W(InBase | InNormal)
-{
-}
+FPlane::FPlane(const FVector& InBase, const FVector& InNormal) : FVector(InNormal), W(InBase | InNormal) {}
 
-FPlane::FPlane(const FVector& A, const FVector& B, const FVector& C)
-	: FVector(((B - A) ^ (C - A)).GetSafeNormal())
+FPlane::FPlane(const FVector& A, const FVector& B, const FVector& C) : FVector(((B - A) ^ (C - A)).GetSafeNormal())
 {
 	W = A | GetNormal();
 }
@@ -17,7 +12,7 @@ FPlane::FPlane(const FVector& A, const FVector& B, const FVector& C)
 bool FPlane::Equals(const FPlane& V, double Tolerance) const
 {
 	return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance &&
-		   FMath::Abs(W - V.W) <= Tolerance;
+	       FMath::Abs(W - V.W) <= Tolerance;
 }
 
 FPlane FPlane::TransformBy(const FMatrix& M) const

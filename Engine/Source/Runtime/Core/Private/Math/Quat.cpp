@@ -91,18 +91,16 @@ FQuat::FQuat(const FVector& Axis, double AngleRad)
 
 FQuat FQuat::operator*(const FQuat& Q) const
 {
-	return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y,
-		W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
-		W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W,
-		W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+	return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X, W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W,
+	             W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
 }
 
 bool FQuat::Equals(const FQuat& Q, double Tolerance) const
 {
 	const bool bSame = FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance && FMath::Abs(Z - Q.Z) <= Tolerance &&
-					   FMath::Abs(W - Q.W) <= Tolerance;
-	const bool bNegated = FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance &&
-						  FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance;
+	                   FMath::Abs(W - Q.W) <= Tolerance;
+	const bool bNegated = FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance && FMath::Abs(Z + Q.Z) <= Tolerance &&
+	                      FMath::Abs(W + Q.W) <= Tolerance;
 	return bSame || bNegated;
 }
 

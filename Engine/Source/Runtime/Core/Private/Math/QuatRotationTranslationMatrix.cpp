@@ -1,7 +1,6 @@
 #include "Math/QuatRotationTranslationMatrix.h"
 
-FQuatRotationTranslationMatrix::FQuatRotationTranslationMatrix(const FQuat& Q, const FVector& Origin)
-	: FMatrix(Q.ToMatrix())
+FQuatRotationTranslationMatrix::FQuatRotationTranslationMatrix(const FQuat& Q, const FVector& Origin) : FMatrix(Q.ToMatrix())
 {
 	SetOrigin(Origin);
 }

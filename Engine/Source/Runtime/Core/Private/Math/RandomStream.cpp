@@ -4,11 +4,7 @@
 
 #include <bit>
 
-FRandomStream::FRandomStream(int32 InSeed)
-	: InitialSeed(InSeed)
-	, Seed(InSeed)
-{
-}
+FRandomStream::FRandomStream(int32 InSeed) : InitialSeed(InSeed), Seed(InSeed) {}
 
 void FRandomStream::Initialize(int32 InSeed)
 {

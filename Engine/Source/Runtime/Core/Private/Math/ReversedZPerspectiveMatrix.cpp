@@ -11,8 +11,8 @@ namespace
 	}
 }
 
-FReversedZPerspectiveMatrix::FReversedZPerspectiveMatrix(
-	double HalfFOVX, double HalfFOVY, double MultFOVX, double MultFOVY, double MinZ, double MaxZ)
+FReversedZPerspectiveMatrix::FReversedZPerspectiveMatrix(double HalfFOVX, double HalfFOVY, double MultFOVX, double MultFOVY, double MinZ,
+                                                         double MaxZ)
 {
 	M[0][0] = MultFOVX / FMath::Tan(HalfFOVX);
 	M[1][1] = MultFOVY / FMath::Tan(HalfFOVY);
@@ -27,6 +27,6 @@ FReversedZPerspectiveMatrix::FReversedZPerspectiveMatrix(double HalfFOV, double 
 }
 
 FReversedZPerspectiveMatrix::FReversedZPerspectiveMatrix(double HalfFOV, double Width, double Height, double MinZ)
-	: FReversedZPerspectiveMatrix(HalfFOV, Width, Height, MinZ, MinZ)
+    : FReversedZPerspectiveMatrix(HalfFOV, Width, Height, MinZ, MinZ)
 {
 }

@@ -13,13 +13,13 @@ FRotator::FRotator(const FQuat& Quat)
 bool FRotator::IsNearlyZero(double Tolerance) const
 {
 	return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance &&
-		   FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
+	       FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
 }
 
 bool FRotator::Equals(const FRotator& R, double Tolerance) const
 {
 	return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
-		   FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
+	       FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 }
 
 bool FRotator::ContainsNaN() const

@@ -41,25 +41,17 @@ namespace
 	}
 }
 
-FTransform::FTransform(const FRotator& InRotation)
-	: Rotation(InRotation.Quaternion())
-{
-}
+FTransform::FTransform(const FRotator& InRotation) : Rotation(InRotation.Quaternion()) {}
 
 FTransform::FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D)
-	: Rotation(InRotation.Quaternion())
-	, Translation(InTranslation)
-	, Scale3D(InScale3D)
+    : Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale3D)
 {
 }
 
-FTransform::FTransform(const FMatrix& InMatrix)
-	: FTransform(MakeFromMatrix(InMatrix))
-{
-}
+FTransform::FTransform(const FMatrix& InMatrix) : FTransform(MakeFromMatrix(InMatrix)) {}
 
 FTransform::FTransform(const FVector& InX, const FVector& InY, const FVector& InZ, const FVector& InTranslation)
-	: FTransform(MakeFromMatrix(FMatrix(InX, InY, InZ, InTranslation)))
+    : FTransform(MakeFromMatrix(FMatrix(InX, InY, InZ, InTranslation)))
 {
 }
 

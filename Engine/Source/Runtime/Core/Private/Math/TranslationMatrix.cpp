@@ -1,7 +1,6 @@
 #include "Math/TranslationMatrix.h"
 
-FTranslationMatrix::FTranslationMatrix(const FVector& Delta)
-	: FMatrix(Identity)
+FTranslationMatrix::FTranslationMatrix(const FVector& Delta) : FMatrix(Identity)
 {
 	SetOrigin(Delta);
 }

@@ -11,42 +11,27 @@
 namespace UE::Math
 {
 	template <typename T>
-	TVector<T>::TVector(const FVector2D& V, T InZ)
-		: X(T(V.X))
-		, Y(T(V.Y))
-		, Z(InZ)
+	TVector<T>::TVector(const FVector2D& V, T InZ) : X(T(V.X)), Y(T(V.Y)), Z(InZ)
 	{
 	}
 
 	template <typename T>
-	TVector<T>::TVector(const FVector4& V)
-		: X(T(V.X))
-		, Y(T(V.Y))
-		, Z(T(V.Z))
+	TVector<T>::TVector(const FVector4& V) : X(T(V.X)), Y(T(V.Y)), Z(T(V.Z))
 	{
 	}
 
 	template <typename T>
-	TVector<T>::TVector(const FIntVector& V)
-		: X(T(V.X))
-		, Y(T(V.Y))
-		, Z(T(V.Z))
+	TVector<T>::TVector(const FIntVector& V) : X(T(V.X)), Y(T(V.Y)), Z(T(V.Z))
 	{
 	}
 
 	template <typename T>
-	TVector<T>::TVector(const FIntPoint& P)
-		: X(T(P.X))
-		, Y(T(P.Y))
-		, Z(T(0))
+	TVector<T>::TVector(const FIntPoint& P) : X(T(P.X)), Y(T(P.Y)), Z(T(0))
 	{
 	}
 
 	template <typename T>
-	TVector<T>::TVector(const FLinearColor& Color)
-		: X(T(Color.R))
-		, Y(T(Color.G))
-		, Z(T(Color.B))
+	TVector<T>::TVector(const FLinearColor& Color) : X(T(Color.R)), Y(T(Color.G)), Z(T(Color.B))
 	{
 	}
 
@@ -199,8 +184,8 @@ namespace UE::Math
 		const T OMC = T(1) - C;
 
 		return TVector((OMC * XX + C) * X + (OMC * XY - ZS) * Y + (OMC * ZX + YS) * Z,
-			(OMC * XY + ZS) * X + (OMC * YY + C) * Y + (OMC * YZ - XS) * Z,
-			(OMC * ZX - YS) * X + (OMC * YZ + XS) * Y + (OMC * ZZ + C) * Z);
+		               (OMC * XY + ZS) * X + (OMC * YY + C) * Y + (OMC * YZ - XS) * Z,
+		               (OMC * ZX - YS) * X + (OMC * YZ + XS) * Y + (OMC * ZZ + C) * Z);
 	}
 
 	template <typename T>

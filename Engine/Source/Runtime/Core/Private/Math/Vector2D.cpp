@@ -2,11 +2,7 @@
 
 #include "Math/IntPoint.h"
 
-FVector2D::FVector2D(const FIntPoint& P)
-	: X(double(P.X))
-	, Y(double(P.Y))
-{
-}
+FVector2D::FVector2D(const FIntPoint& P) : X(double(P.X)), Y(double(P.Y)) {}
 
 double& FVector2D::operator[](int32 Index)
 {

@@ -2,13 +2,7 @@
 
 #include "Math/LinearColor.h"
 
-FVector4::FVector4(const FLinearColor& Color)
-	: X(double(Color.R))
-	, Y(double(Color.G))
-	, Z(double(Color.B))
-	, W(double(Color.A))
-{
-}
+FVector4::FVector4(const FLinearColor& Color) : X(double(Color.R)), Y(double(Color.G)), Z(double(Color.B)), W(double(Color.A)) {}
 
 double& FVector4::operator[](int32 Index)
 {
@@ -35,7 +29,7 @@ double FVector4::operator[](int32 Index) const
 bool FVector4::Equals(const FVector4& V, double Tolerance) const
 {
 	return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance &&
-		   FMath::Abs(W - V.W) <= Tolerance;
+	       FMath::Abs(W - V.W) <= Tolerance;
 }
 
 bool FVector4::IsNearlyZero3(double Tolerance) const

@@ -16,9 +16,7 @@ struct FBoxSphereBounds
 	constexpr FBoxSphereBounds() = default;
 	constexpr explicit FBoxSphereBounds(EForceInit) {}
 	constexpr FBoxSphereBounds(const FVector& InOrigin, const FVector& InBoxExtent, double InSphereRadius)
-		: Origin(InOrigin)
-		, BoxExtent(InBoxExtent)
-		, SphereRadius(InSphereRadius)
+	    : Origin(InOrigin), BoxExtent(InBoxExtent), SphereRadius(InSphereRadius)
 	{
 	}
 	/** The box, and the sphere through its corners. */

@@ -31,10 +31,7 @@ struct alignas(4) FColor
 	constexpr FColor(uint8 InR, uint8 InG, uint8 InB, uint8 InA = 255) : B(InB), G(InG), R(InR), A(InA) {}
 	/** From a packed 0xAARRGGBB value. */
 	constexpr explicit FColor(uint32 InColor)
-		: B(uint8(InColor & 0xFF))
-		, G(uint8((InColor >> 8) & 0xFF))
-		, R(uint8((InColor >> 16) & 0xFF))
-		, A(uint8((InColor >> 24) & 0xFF))
+	    : B(uint8(InColor & 0xFF)), G(uint8((InColor >> 8) & 0xFF)), R(uint8((InColor >> 16) & 0xFF)), A(uint8((InColor >> 24) & 0xFF))
 	{
 	}
 

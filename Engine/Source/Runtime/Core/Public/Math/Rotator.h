@@ -7,8 +7,9 @@
 #include "Math/Vector.h"
 
 /**
- * An orientation as three angles in degrees, double precision. Applied roll first (about X), then
- * pitch (about Y, positive nose up), then yaw (about Z, positive turning from +X towards +Y).
+ * An orientation as three angles in degrees, double precision. Applied roll first (about X, positive
+ * tipping +Y down), then pitch (about Y, positive nose up), then yaw (about Z, positive turning from
+ * +X towards +Y).
  * Zero-initialised by default.
  */
 struct FRotator

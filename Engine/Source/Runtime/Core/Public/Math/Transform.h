@@ -26,9 +26,7 @@ struct FTransform
 	constexpr explicit FTransform(const FQuat& InRotation) : Rotation(InRotation) {}
 	explicit FTransform(const FRotator& InRotation);
 	constexpr FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector::OneVector)
-		: Rotation(InRotation)
-		, Translation(InTranslation)
-		, Scale3D(InScale3D)
+	    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
 	{
 	}
 	FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector::OneVector);

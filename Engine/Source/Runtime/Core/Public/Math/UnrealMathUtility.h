@@ -72,7 +72,7 @@ namespace UE::Math::Private
 	using TArithmeticResult = std::conditional_t<(std::is_floating_point_v<Ts> || ...), TFloatResult<Ts...>, std::common_type_t<Ts...>>;
 
 	template <typename TFirst, typename... Ts>
-	concept CMixedArithmetic = std::is_arithmetic_v<TFirst> && (std::is_arithmetic_v<Ts> && ...) && !(std::is_same_v<TFirst, Ts> && ...);
+	concept CMixedArithmetic = std::is_arithmetic_v<TFirst> &&(std::is_arithmetic_v<Ts>&&...) && !(std::is_same_v<TFirst, Ts> && ...);
 
 	/** Component access past the end of a math type: prints the type and index, then aborts. */
 	[[noreturn]] void ReportIndexOutOfRange(const char* TypeName, int32 Index, int32 Count);
@@ -126,7 +126,7 @@ struct FMath
 	}
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static constexpr auto Min(const A X, const B Y)
 	{
 		using R = UE::Math::Private::TArithmeticResult<A, B>;
@@ -134,7 +134,7 @@ struct FMath
 	}
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static constexpr auto Max(const A X, const B Y)
 	{
 		using R = UE::Math::Private::TArithmeticResult<A, B>;
@@ -142,7 +142,7 @@ struct FMath
 	}
 
 	template <typename A, typename B, typename C>
-		requires UE::Math::Private::CMixedArithmetic<A, B, C>
+	requires UE::Math::Private::CMixedArithmetic<A, B, C>
 	static constexpr auto Clamp(const A X, const B MinValue, const C MaxValue)
 	{
 		using R = UE::Math::Private::TArithmeticResult<A, B, C>;
@@ -199,7 +199,7 @@ struct FMath
 	}
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static auto Pow(A X, B Y)
 	{
 		using R = UE::Math::Private::TFloatResult<A, B>;
@@ -211,7 +211,7 @@ struct FMath
 	static double Fmod(double X, double Y);
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static auto Fmod(A X, B Y)
 	{
 		using R = UE::Math::Private::TFloatResult<A, B>;
@@ -237,7 +237,7 @@ struct FMath
 	static double Atan2(double Y, double X) { return std::atan2(Y, X); }
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static auto Atan2(A Y, B X)
 	{
 		using R = UE::Math::Private::TFloatResult<A, B>;
@@ -327,7 +327,7 @@ struct FMath
 	static bool IsNearlyEqual(float A, float B, float ErrorTolerance = UE_SMALL_NUMBER) { return Abs(A - B) <= ErrorTolerance; }
 	static bool IsNearlyEqual(double A, double B, double ErrorTolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(A - B) <= ErrorTolerance; }
 	template <typename A, typename B, typename C = UE::Math::Private::TFloatResult<A, B>>
-		requires UE::Math::Private::CMixedArithmetic<A, B, C>
+	requires UE::Math::Private::CMixedArithmetic<A, B, C>
 	static bool IsNearlyEqual(A X, B Y, C ErrorTolerance = C(UE_DOUBLE_SMALL_NUMBER))
 	{
 		using R = UE::Math::Private::TFloatResult<A, B, C>;
@@ -338,7 +338,7 @@ struct FMath
 	static bool IsNearlyZero(double Value, double ErrorTolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(Value) <= ErrorTolerance; }
 
 	template <typename A, typename B>
-		requires UE::Math::Private::CMixedArithmetic<A, B>
+	requires UE::Math::Private::CMixedArithmetic<A, B>
 	static bool IsNearlyZero(A Value, B ErrorTolerance)
 	{
 		using R = UE::Math::Private::TFloatResult<A, B>;

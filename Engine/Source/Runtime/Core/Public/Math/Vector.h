@@ -45,8 +45,7 @@ namespace UE::Math
 
 		/** Converts between single and double precision; explicit because a double-to-float step loses precision. */
 		template <typename FArg>
-			requires(!std::is_same_v<T, FArg>)
-		constexpr explicit TVector(const TVector<FArg>& From) : X(T(From.X)), Y(T(From.Y)), Z(T(From.Z))
+		requires(!std::is_same_v<T, FArg>) constexpr explicit TVector(const TVector<FArg>& From) : X(T(From.X)), Y(T(From.Y)), Z(T(From.Z))
 		{
 		}
 
@@ -66,33 +65,21 @@ namespace UE::Math
 		constexpr TVector operator-() const { return TVector(-X, -Y, -Z); }
 
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector operator+(FArg Bias) const
-		{
-			return TVector(X + T(Bias), Y + T(Bias), Z + T(Bias));
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector operator+(FArg Bias) const { return TVector(X + T(Bias), Y + T(Bias), Z + T(Bias)); }
 
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector operator-(FArg Bias) const
-		{
-			return TVector(X - T(Bias), Y - T(Bias), Z - T(Bias));
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector operator-(FArg Bias) const { return TVector(X - T(Bias), Y - T(Bias), Z - T(Bias)); }
 
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector operator*(FArg Scale) const
-		{
-			return TVector(X * T(Scale), Y * T(Scale), Z * T(Scale));
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector operator*(FArg Scale) const { return TVector(X * T(Scale), Y * T(Scale), Z * T(Scale)); }
 
 		/** Divides each component by Scale (not a multiplication by 1 / Scale, which rounds differently). */
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector operator/(FArg Scale) const
-		{
-			return TVector(X / T(Scale), Y / T(Scale), Z / T(Scale));
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector operator/(FArg Scale) const { return TVector(X / T(Scale), Y / T(Scale), Z / T(Scale)); }
 
 		constexpr TVector& operator+=(const TVector& V) { return *this = *this + V; }
 		constexpr TVector& operator-=(const TVector& V) { return *this = *this - V; }
@@ -100,18 +87,12 @@ namespace UE::Math
 		constexpr TVector& operator/=(const TVector& V) { return *this = *this / V; }
 
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector& operator*=(FArg Scale)
-		{
-			return *this = *this * Scale;
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector& operator*=(FArg Scale) { return *this = *this * Scale; }
 
 		template <typename FArg>
-			requires std::is_arithmetic_v<FArg>
-		constexpr TVector& operator/=(FArg Scale)
-		{
-			return *this = *this / Scale;
-		}
+		requires std::is_arithmetic_v<FArg>
+		constexpr TVector& operator/=(FArg Scale) { return *this = *this / Scale; }
 
 		constexpr bool operator==(const TVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
 		constexpr bool operator!=(const TVector& V) const { return !(*this == V); }
@@ -119,10 +100,7 @@ namespace UE::Math
 		/** Dot product. */
 		constexpr T operator|(const TVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
 		/** Cross product. */
-		constexpr TVector operator^(const TVector& V) const
-		{
-			return TVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X);
-		}
+		constexpr TVector operator^(const TVector& V) const { return TVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X); }
 
 		static constexpr T DotProduct(const TVector& A, const TVector& B) { return A | B; }
 		static constexpr TVector CrossProduct(const TVector& A, const TVector& B) { return A ^ B; }
@@ -201,7 +179,8 @@ namespace UE::Math
 		TVector ProjectOnTo(const TVector& A) const { return A * ((*this | A) / (A | A)); }
 		/** Projection onto a unit vector. */
 		TVector ProjectOnToNormal(const TVector& Normal) const { return Normal * (*this | Normal); }
-		/** Rotates by AngleDeg degrees around the unit vector Axis (right-handed about the axis as seen in the engine's left-handed frame). */
+		/** Rotates by AngleDeg degrees around the unit vector Axis (right-handed about the axis as seen in the engine's left-handed frame).
+		 */
 		TVector RotateAngleAxis(T AngleDeg, const TVector& Axis) const;
 		TVector MirrorByVector(const TVector& MirrorNormal) const;
 
@@ -236,7 +215,7 @@ namespace UE::Math
 	inline constexpr TVector<T> TVector<T>::ZAxisVector{T(0), T(0), T(1)};
 
 	template <typename T, typename FArg>
-		requires std::is_arithmetic_v<FArg>
+	requires std::is_arithmetic_v<FArg>
 	constexpr TVector<T> operator*(FArg Scale, const TVector<T>& V)
 	{
 		return V * Scale;

@@ -33,10 +33,7 @@ struct FVector4
 	constexpr bool operator==(const FVector4& V) const { return X == V.X && Y == V.Y && Z == V.Z && W == V.W; }
 	constexpr bool operator!=(const FVector4& V) const { return !(*this == V); }
 	/** The 3D cross product of X, Y, Z; W of the result is 0. */
-	constexpr FVector4 operator^(const FVector4& V) const
-	{
-		return FVector4(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X, 0.0);
-	}
+	constexpr FVector4 operator^(const FVector4& V) const { return FVector4(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X, 0.0); }
 
 	/** Components 0 to 3 are X, Y, Z, W; any other index is a fatal error. */
 	double& operator[](int32 Index);
