@@ -10,6 +10,7 @@
 #include "Containers/Set.h"
 #include "Containers/StringConv.h"
 #include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
 #include "Internationalization/Text.h"
 #include "Math/UnrealMath.h"
 #include "Misc/Char.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Templates/TypeHash.h"
+
+/** Names one binding added to a delegate, so that it can be removed later. */
+class CORE_API FDelegateHandle
+{
+public:
+	enum EGenerateNewHandleType
+	{
+		GenerateNewHandle
+	};
+
+	FDelegateHandle() = default;
+	explicit FDelegateHandle(EGenerateNewHandleType);
+
+	bool IsValid() const { return ID != 0; }
+	void Reset() { ID = 0; }
+
+	bool operator==(const FDelegateHandle& Other) const { return ID == Other.ID; }
+	bool operator!=(const FDelegateHandle& Other) const { return ID != Other.ID; }
+
+	friend uint32 GetTypeHash(const FDelegateHandle& Handle) { return GetTypeHash(Handle.ID); }
+
+private:
+	uint64 ID = 0;
+};
