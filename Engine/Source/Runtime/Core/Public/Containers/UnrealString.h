@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/PrintfArgs.h"
+#include "Containers/StringConv.h"
 #include "Misc/CString.h"
 #include "Templates/UnrealTemplate.h"
 
