@@ -1,5 +1,7 @@
 #include "Math/Box.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/Matrix.h"
 #include "Math/Transform.h"
 
@@ -129,4 +131,10 @@ FBox FBox::TransformBy(const FTransform& M) const
 FBox FBox::InverseTransformBy(const FTransform& M) const
 {
 	return TransformBy(M.ToMatrixWithScale().Inverse());
+}
+
+FString FBox::ToString() const
+{
+	return FString::Printf(TEXT("IsValid=%s, Min=(%s), Max=(%s)"), IsValid ? TEXT("true") : TEXT("false"), *Min.ToString(),
+	                       *Max.ToString());
 }

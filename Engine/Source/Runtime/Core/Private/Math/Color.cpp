@@ -1,5 +1,7 @@
 #include "Math/Color.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/UnrealMathUtility.h"
 
 namespace
@@ -22,4 +24,9 @@ FColor& FColor::operator+=(const FColor& C)
 FLinearColor FColor::ReinterpretAsLinear() const
 {
 	return FLinearColor(float(R) / 255.0f, float(G) / 255.0f, float(B) / 255.0f, float(A) / 255.0f);
+}
+
+FString FColor::ToString() const
+{
+	return FString::Printf(TEXT("(R=%i,G=%i,B=%i,A=%i)"), int32(R), int32(G), int32(B), int32(A));
 }

@@ -1,5 +1,7 @@
 #include "Math/IntPoint.h"
 
+#include "Containers/UnrealString.h"
+
 int32& FIntPoint::operator[](int32 Index)
 {
 	if (Index < 0 || Index >= 2)
@@ -17,4 +19,9 @@ int32 FIntPoint::operator[](int32 Index) const
 int32 FIntPoint::Size() const
 {
 	return int32(FMath::Sqrt(double(SizeSquared())));
+}
+
+FString FIntPoint::ToString() const
+{
+	return FString::Printf(TEXT("X=%d Y=%d"), X, Y);
 }

@@ -1,5 +1,7 @@
 #include "Math/IntRect.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/UnrealMathUtility.h"
 
 void FIntRect::Clip(const FIntRect& R)
@@ -27,4 +29,9 @@ FIntRect FIntRect::Scale(double Fraction) const
 	const FIntPoint ScaledMin(FMath::RoundToInt32(Min.X * Fraction), FMath::RoundToInt32(Min.Y * Fraction));
 	const FIntPoint ScaledMax(FMath::RoundToInt32(Max.X * Fraction), FMath::RoundToInt32(Max.Y * Fraction));
 	return FIntRect(ScaledMin, ScaledMax);
+}
+
+FString FIntRect::ToString() const
+{
+	return FString::Printf(TEXT("Min=(%s) Max=(%s)"), *Min.ToString(), *Max.ToString());
 }

@@ -1,5 +1,7 @@
 #include "Math/IntVector.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/Vector.h"
 
 FIntVector::FIntVector(const FVector& V) : X(FMath::TruncToInt32(V.X)), Y(FMath::TruncToInt32(V.Y)), Z(FMath::TruncToInt32(V.Z)) {}
@@ -22,4 +24,9 @@ int32 FIntVector::Size() const
 {
 	const double SquareSum = double(X) * X + double(Y) * Y + double(Z) * Z;
 	return int32(FMath::Sqrt(SquareSum));
+}
+
+FString FIntVector::ToString() const
+{
+	return FString::Printf(TEXT("X=%d Y=%d Z=%d"), X, Y, Z);
 }

@@ -1,5 +1,7 @@
 #include "Math/LinearColor.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/Color.h"
 #include "Math/Vector.h"
 
@@ -135,4 +137,9 @@ float& FLinearColor::Component(int32 Index)
 float FLinearColor::Component(int32 Index) const
 {
 	return const_cast<FLinearColor&>(*this).Component(Index);
+}
+
+FString FLinearColor::ToString() const
+{
+	return FString::Printf(TEXT("(R=%f,G=%f,B=%f,A=%f)"), R, G, B, A);
 }

@@ -1,5 +1,7 @@
 #include "Math/Quat.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/Matrix.h"
 #include "Math/Rotator.h"
 
@@ -301,4 +303,9 @@ FQuat FQuat::FindBetweenNormals(const FVector& A, const FVector& B)
 FQuat FQuat::FindBetweenVectors(const FVector& A, const FVector& B)
 {
 	return FindBetweenHelper(A, B, FMath::Sqrt(A.SizeSquared() * B.SizeSquared()));
+}
+
+FString FQuat::ToString() const
+{
+	return FString::Printf(TEXT("X=%.9f Y=%.9f Z=%.9f W=%.9f"), X, Y, Z, W);
 }

@@ -1,5 +1,7 @@
 #include "Math/Rotator.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/Quat.h"
 #include "Math/RotationMatrix.h"
 
@@ -166,4 +168,9 @@ double FRotator::NormalizeAxis(double Angle)
 		Angle -= 360.0;
 	}
 	return Angle;
+}
+
+FString FRotator::ToString() const
+{
+	return FString::Printf(TEXT("P=%f Y=%f R=%f"), Pitch, Yaw, Roll);
 }

@@ -1,5 +1,7 @@
 #include "Math/Transform.h"
 
+#include "Containers/UnrealString.h"
+
 namespace
 {
 	bool AnyHasNegativeScale(const FVector& A, const FVector& B)
@@ -244,4 +246,11 @@ void FTransform::Blend(const FTransform& Atom1, const FTransform& Atom2, double 
 	Rotation = FQuat::Slerp(Atom1.Rotation, Atom2.Rotation, Alpha);
 	Translation = FMath::Lerp(Atom1.Translation, Atom2.Translation, Alpha);
 	Scale3D = FMath::Lerp(Atom1.Scale3D, Atom2.Scale3D, Alpha);
+}
+
+FString FTransform::ToString() const
+{
+	const FRotator R = Rotator();
+	return FString::Printf(TEXT("%f,%f,%f|%f,%f,%f|%f,%f,%f"), Translation.X, Translation.Y, Translation.Z, R.Pitch, R.Yaw, R.Roll,
+	                       Scale3D.X, Scale3D.Y, Scale3D.Z);
 }

@@ -1,5 +1,7 @@
 #include "Math/Vector.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/IntPoint.h"
 #include "Math/IntVector.h"
 #include "Math/LinearColor.h"
@@ -229,6 +231,12 @@ namespace UE::Math
 		FMath::SinCos(&SP, &CP, PitchRad * 0.5);
 		FMath::SinCos(&SY, &CY, YawRad * 0.5);
 		return FQuat(SP * SY, -SP * CY, CP * SY, CP * CY);
+	}
+
+	template <typename T>
+	FString TVector<T>::ToString() const
+	{
+		return FString::Printf(TEXT("X=%3.3f Y=%3.3f Z=%3.3f"), double(X), double(Y), double(Z));
 	}
 
 	template struct TVector<float>;

@@ -1,5 +1,7 @@
 #include "Math/Vector2D.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/IntPoint.h"
 
 FVector2D::FVector2D(const FIntPoint& P) : X(double(P.X)), Y(double(P.Y)) {}
@@ -80,4 +82,9 @@ FVector FVector2D::SphericalToUnitCartesian() const
 	// X is the polar angle from +Z, Y the azimuth around it, both in radians.
 	const double SinTheta = FMath::Sin(X);
 	return FVector(FMath::Cos(Y) * SinTheta, FMath::Sin(Y) * SinTheta, FMath::Cos(X));
+}
+
+FString FVector2D::ToString() const
+{
+	return FString::Printf(TEXT("X=%3.3f Y=%3.3f"), X, Y);
 }

@@ -1,5 +1,7 @@
 #include "Math/Vector4.h"
 
+#include "Containers/UnrealString.h"
+
 #include "Math/LinearColor.h"
 
 FVector4::FVector4(const FLinearColor& Color) : X(double(Color.R)), Y(double(Color.G)), Z(double(Color.B)), W(double(Color.A)) {}
@@ -46,4 +48,9 @@ FVector4 FVector4::GetSafeNormal(double Tolerance) const
 {
 	const FVector Normal = FVector(X, Y, Z).GetSafeNormal(Tolerance);
 	return FVector4(Normal, 0.0);
+}
+
+FString FVector4::ToString() const
+{
+	return FString::Printf(TEXT("X=%3.3f Y=%3.3f Z=%3.3f W=%3.3f"), X, Y, Z, W);
 }

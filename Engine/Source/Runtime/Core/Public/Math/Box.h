@@ -62,4 +62,6 @@ struct FBox
 	FBox TransformBy(const FMatrix& M) const;
 	FBox TransformBy(const FTransform& M) const;
 	FBox InverseTransformBy(const FTransform& M) const;
+	/** "IsValid=true, Min=(X=... ), Max=(X=... )". */
+	FString ToString() const;
 };

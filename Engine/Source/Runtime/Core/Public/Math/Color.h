@@ -50,6 +50,8 @@ struct alignas(4) FColor
 	/** Each channel divided by 255, with no sRGB decoding. */
 	FLinearColor ReinterpretAsLinear() const;
 	constexpr FColor WithAlpha(uint8 Alpha) const { return FColor(R, G, B, Alpha); }
+	/** "(R=255,G=128,B=0,A=255)". */
+	FString ToString() const;
 };
 
 inline constexpr FColor FColor::White{255, 255, 255, 255};

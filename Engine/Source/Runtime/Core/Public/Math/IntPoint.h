@@ -48,6 +48,8 @@ struct FIntPoint
 	constexpr int64 SizeSquared() const { return int64(X) * X + int64(Y) * Y; }
 	/** Length truncated to an integer. */
 	int32 Size() const;
+	/** "X=1 Y=2". */
+	FString ToString() const;
 
 	/** Lhs / Divisor per component, rounding up; for non-negative values. */
 	static constexpr FIntPoint DivideAndRoundUp(FIntPoint Lhs, int32 Divisor)

@@ -41,6 +41,8 @@ struct FIntRect
 	void InflateRect(int32 Amount);
 	/** A copy scaled from the origin, each corner rounded to the nearest pixel. */
 	FIntRect Scale(double Fraction) const;
+	/** "Min=(X=0 Y=0) Max=(X=16 Y=16)". */
+	FString ToString() const;
 
 	constexpr bool operator==(const FIntRect& Other) const { return Min == Other.Min && Max == Other.Max; }
 	constexpr bool operator!=(const FIntRect& Other) const { return !(*this == Other); }

@@ -43,6 +43,8 @@ struct FIntVector
 	constexpr bool IsZero() const { return *this == ZeroValue; }
 	/** Length truncated to an integer. */
 	int32 Size() const;
+	/** "X=1 Y=2 Z=3". */
+	FString ToString() const;
 };
 
 inline constexpr FIntVector FIntVector::ZeroValue{0, 0, 0};

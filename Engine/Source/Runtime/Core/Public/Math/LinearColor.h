@@ -72,6 +72,9 @@ struct FLinearColor
 	/** Channels 0 to 3 are R, G, B, A; any other index is a fatal error. */
 	float& Component(int32 Index);
 	float Component(int32 Index) const;
+
+	/** "(R=1.000000,G=0.500000,B=0.000000,A=1.000000)". */
+	FString ToString() const;
 };
 
 inline constexpr FLinearColor FLinearColor::White{1.0f, 1.0f, 1.0f, 1.0f};

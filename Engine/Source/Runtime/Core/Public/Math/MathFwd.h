@@ -15,6 +15,8 @@ using FVector = UE::Math::TVector<double>;
 using FVector3d = UE::Math::TVector<double>;
 using FVector3f = UE::Math::TVector<float>;
 
+class FString;
+
 struct FVector2D;
 struct FVector4;
 struct FRotator;

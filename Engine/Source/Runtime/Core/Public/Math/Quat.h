@@ -99,6 +99,9 @@ struct FQuat
 	/** The smallest rotation taking the direction of A onto that of B; lengths do not matter. */
 	static FQuat FindBetweenVectors(const FVector& A, const FVector& B);
 	static FQuat FindBetween(const FVector& A, const FVector& B) { return FindBetweenVectors(A, B); }
+
+	/** "X=0.000000000 Y=0.000000000 Z=0.000000000 W=1.000000000". */
+	FString ToString() const;
 };
 
 inline constexpr FQuat FQuat::Identity{0.0, 0.0, 0.0, 1.0};

@@ -72,6 +72,9 @@ struct FRotator
 	static double ClampAxis(double Angle);
 	/** Angle brought into (-180, 180]. */
 	static double NormalizeAxis(double Angle);
+
+	/** "P=10.000000 Y=20.000000 R=30.000000". */
+	FString ToString() const;
 };
 
 inline constexpr FRotator FRotator::ZeroRotator{0.0, 0.0, 0.0};

@@ -97,6 +97,9 @@ struct FTransform
 
 	/** Linear blend of translation and scale, spherical blend of rotation. */
 	void Blend(const FTransform& Atom1, const FTransform& Atom2, double Alpha);
+
+	/** Translation, rotator and scale, each "X,Y,Z", separated by "|". */
+	FString ToString() const;
 };
 
 inline constexpr FTransform FTransform::Identity{};

@@ -189,6 +189,9 @@ namespace UE::Math
 		FRotator ToOrientationRotator() const;
 		/** The quaternion of Rotation(), computed directly. */
 		FQuat ToOrientationQuat() const;
+
+		/** "X=1.000 Y=2.000 Z=3.000". */
+		FString ToString() const;
 	};
 
 	template <typename T>

@@ -79,6 +79,9 @@ struct FVector2D
 	FIntPoint IntPoint() const;
 	/** The unit vector for spherical angles in radians: X from the +Z axis, Y around it. */
 	FVector SphericalToUnitCartesian() const;
+
+	/** "X=1.000 Y=2.000". */
+	FString ToString() const;
 };
 
 inline constexpr FVector2D FVector2D::ZeroVector{0.0, 0.0};

@@ -48,6 +48,9 @@ struct FVector4
 	constexpr double SizeSquared() const { return X * X + Y * Y + Z * Z + W * W; }
 	/** X, Y, Z scaled to unit length by FVector's rules; W of the result is 0. */
 	FVector4 GetSafeNormal(double Tolerance = UE_SMALL_NUMBER) const;
+
+	/** "X=1.000 Y=2.000 Z=3.000 W=4.000". */
+	FString ToString() const;
 };
 
 constexpr double Dot3(const FVector4& A, const FVector4& B)
