@@ -157,3 +157,16 @@ namespace
 		EXPECT_DEATH(V[3] = 0.0, "TVector component index 3 is out of range");
 	}
 }
+
+namespace
+{
+	TEST(MathHashTest, EqualValuesHashAlike)
+	{
+		EXPECT_EQ(FVector(0.0, -0.0, 1.0), FVector(0.0, 0.0, 1.0));
+		EXPECT_EQ(GetTypeHash(FVector(0.0, -0.0, 1.0)), GetTypeHash(FVector(0.0, 0.0, 1.0)));
+		EXPECT_NE(GetTypeHash(FIntPoint(1, 2)), GetTypeHash(FIntPoint(2, 1)));
+		EXPECT_NE(GetTypeHash(FIntVector(1, 2, 3)), GetTypeHash(FIntVector(3, 2, 1)));
+		EXPECT_EQ(GetTypeHash(FColor(1, 2, 3, 4)), FColor(1, 2, 3, 4).DWColor());
+		EXPECT_EQ(GetTypeHash(FLinearColor(-0.0f, 1.0f, 0.0f)), GetTypeHash(FLinearColor(0.0f, 1.0f, 0.0f)));
+	}
+}

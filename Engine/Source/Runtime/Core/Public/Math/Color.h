@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Math/LinearColor.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 
 /**
  * An 8-bit colour, usually sRGB-encoded, as stored in RGBA8 render targets and pixel reads. The
@@ -50,6 +51,8 @@ struct alignas(4) FColor
 	/** Each channel divided by 255, with no sRGB decoding. */
 	FLinearColor ReinterpretAsLinear() const;
 	constexpr FColor WithAlpha(uint8 Alpha) const { return FColor(R, G, B, Alpha); }
+	friend uint32 GetTypeHash(const FColor& C) { return C.DWColor(); }
+
 	/** "(R=255,G=128,B=0,A=255)". */
 	FString ToString() const;
 };

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 #include "Math/UnrealMathUtility.h"
 
 /** A point or size in integer 2D (pixels, grid cells). Zero-initialised by default. */
@@ -48,6 +49,8 @@ struct FIntPoint
 	constexpr int64 SizeSquared() const { return int64(X) * X + int64(Y) * Y; }
 	/** Length truncated to an integer. */
 	int32 Size() const;
+	friend uint32 GetTypeHash(const FIntPoint& P) { return HashCombine(GetTypeHash(P.X), GetTypeHash(P.Y)); }
+
 	/** "X=1 Y=2". */
 	FString ToString() const;
 

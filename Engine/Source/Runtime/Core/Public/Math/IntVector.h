@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 #include "Math/UnrealMathUtility.h"
 
 /** A point or size in integer 3D (grid cells, texture volumes). Zero-initialised by default. */
@@ -43,6 +44,11 @@ struct FIntVector
 	constexpr bool IsZero() const { return *this == ZeroValue; }
 	/** Length truncated to an integer. */
 	int32 Size() const;
+	friend uint32 GetTypeHash(const FIntVector& V)
+	{
+		return HashCombine(HashCombine(GetTypeHash(V.X), GetTypeHash(V.Y)), GetTypeHash(V.Z));
+	}
+
 	/** "X=1 Y=2 Z=3". */
 	FString ToString() const;
 };

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 #include "Math/UnrealMathUtility.h"
 
 /**
@@ -72,6 +73,11 @@ struct FLinearColor
 	/** Channels 0 to 3 are R, G, B, A; any other index is a fatal error. */
 	float& Component(int32 Index);
 	float Component(int32 Index) const;
+
+	friend uint32 GetTypeHash(const FLinearColor& C)
+	{
+		return HashCombine(HashCombine(HashCombine(GetTypeHash(C.R), GetTypeHash(C.G)), GetTypeHash(C.B)), GetTypeHash(C.A));
+	}
 
 	/** "(R=1.000000,G=0.500000,B=0.000000,A=1.000000)". */
 	FString ToString() const;

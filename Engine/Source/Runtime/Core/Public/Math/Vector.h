@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 #include "Math/UnrealMathUtility.h"
 
 #include <type_traits>
@@ -189,6 +190,12 @@ namespace UE::Math
 		FRotator ToOrientationRotator() const;
 		/** The quaternion of Rotation(), computed directly. */
 		FQuat ToOrientationQuat() const;
+
+		/** Equal vectors hash alike, including +0 against -0. */
+		friend uint32 GetTypeHash(const TVector& V)
+		{
+			return HashCombine(HashCombine(GetTypeHash(V.X), GetTypeHash(V.Y)), GetTypeHash(V.Z));
+		}
 
 		/** "X=1.000 Y=2.000 Z=3.000". */
 		FString ToString() const;

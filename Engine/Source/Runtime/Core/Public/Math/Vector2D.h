@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/MathFwd.h"
+#include "Templates/TypeHash.h"
 #include "Math/UnrealMathUtility.h"
 #include "Math/Vector.h"
 
@@ -79,6 +80,8 @@ struct FVector2D
 	FIntPoint IntPoint() const;
 	/** The unit vector for spherical angles in radians: X from the +Z axis, Y around it. */
 	FVector SphericalToUnitCartesian() const;
+
+	friend uint32 GetTypeHash(const FVector2D& V) { return HashCombine(GetTypeHash(V.X), GetTypeHash(V.Y)); }
 
 	/** "X=1.000 Y=2.000". */
 	FString ToString() const;
