@@ -1,0 +1,6 @@
+#include "Modules/DefaultModuleImpl.h"
+
+bool FDefaultGameModuleImpl::IsGameModule() const
+{
+	return true;
+}
