@@ -1,0 +1,6 @@
+#include "Dom/JsonValueNull.h"
+
+FJsonValueNull::FJsonValueNull()
+{
+	Type = EJson::Null;
+}
