@@ -1,0 +1,467 @@
+#include "Content/LevelParser.h"
+
+#include "Content/ContentTokenizer.h"
+#include "Content/ContentTransformText.h"
+#include "Content/TimelineEntryParser.h"
+
+#include <algorithm>
+
+namespace
+{
+	// The parse of one level file: the statements in order, with the actor and component open.
+	class FLevelParseState
+	{
+	public:
+		FLevelParseState(const FString& InFile, FLevelDescription& InLevel, FContentError& InError)
+			: File(InFile), Level(InLevel), Error(InError)
+		{
+		}
+
+		bool Run(const TArray<FContentStatement>& Statements)
+		{
+			if (Statements.IsEmpty())
+			{
+				return FailFile(TEXT("the file is empty; a level starts with 'Level'"));
+			}
+			if (!Statements[0].Keyword.Equals(TEXT("Level")) || !Statements[0].Rest.IsEmpty())
+			{
+				return Fail(Statements[0].Line, TEXT("a level starts with the line 'Level'"));
+			}
+			for (int32 Index = 1; Index < Statements.Num(); ++Index)
+			{
+				if (!Statement(Statements[Index]))
+				{
+					return false;
+				}
+			}
+			if (Actor)
+			{
+				return Fail(Component ? Component->Line : Actor->Line, FString::Printf(TEXT("%s is not closed with 'End'"), *Place()));
+			}
+			return FinishTimeline();
+		}
+
+	private:
+		const FString& File;
+		FLevelDescription& Level;
+		FContentError& Error;
+		FActorDescription* Actor = nullptr;
+		FComponentDescription* Component = nullptr;
+
+		bool Fail(int32 Line, const FString& Message)
+		{
+			Error = FContentError::At(File, Line, Message);
+			return false;
+		}
+
+		bool FailFile(const FString& Message) { return Fail(0, Message); }
+
+		FString Place() const
+		{
+			if (Component)
+			{
+				return FString::Printf(TEXT("Actor '%s' component '%s'"), *Actor->Name, *Component->Name);
+			}
+			return FString::Printf(TEXT("Actor '%s'"), *Actor->Name);
+		}
+
+		bool Statement(const FContentStatement& Line)
+		{
+			const FString& Keyword = Line.Keyword;
+			if (Keyword.Equals(TEXT("Level")))
+			{
+				return Fail(Line.Line, TEXT("'Level' is given twice"));
+			}
+			if (Keyword.Equals(TEXT("Actor")) || Keyword.Equals(TEXT("Component")) || Keyword.Equals(TEXT("End")))
+			{
+				return Block(Line);
+			}
+			if (Keyword.Equals(TEXT("Set")) || Keyword.Equals(TEXT("Location")) || Keyword.Equals(TEXT("Rotation")) || Keyword.Equals(TEXT("Scale")) ||
+				Keyword.Equals(TEXT("Root")) || Keyword.Equals(TEXT("Attach")))
+			{
+				return Member(Line);
+			}
+			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("Bind")) || Keyword.Equals(TEXT("At")))
+			{
+				return LevelWide(Line);
+			}
+			return Fail(Line.Line, FString::Printf(TEXT("unknown keyword '%s'"), *Keyword));
+		}
+
+		bool Block(const FContentStatement& Line)
+		{
+			if (Line.Keyword.Equals(TEXT("End")))
+			{
+				return End(Line);
+			}
+			FString Name;
+			FString ClassPath;
+			if (!NameAndClass(Line, Name, ClassPath))
+			{
+				return false;
+			}
+			return Line.Keyword.Equals(TEXT("Actor")) ? OpenActor(Line.Line, Name, ClassPath) : OpenComponent(Line.Line, Name, ClassPath);
+		}
+
+		bool NameAndClass(const FContentStatement& Line, FString& OutName, FString& OutClassPath)
+		{
+			TArray<FString> Words;
+			FString Problem;
+			FContentTokenizer::SplitWords(Line.Rest, Words, Problem);
+			if (Words.Num() != 2)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("write it as '%s <Name> <ClassPath>'"), *Line.Keyword));
+			}
+			if (!FContentTokenizer::IsIdentifier(Words[0]))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("'%s' is not a name: use letters, digits and '_'"), *Words[0]));
+			}
+			if (!Words[1].StartsWith(TEXT("/")) || !Words[1].Contains(TEXT(".")))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s '%s': '%s' is not a class path such as /Script/Engine.Actor"),
+					*Line.Keyword, *Words[0], *Words[1]));
+			}
+			OutName = Words[0];
+			OutClassPath = Words[1];
+			return true;
+		}
+
+		bool OpenActor(int32 Line, const FString& Name, const FString& ClassPath)
+		{
+			if (Actor)
+			{
+				return Fail(Line, FString::Printf(TEXT("%s is still open: close it with 'End' first"), *Place()));
+			}
+			for (const FActorDescription& Earlier : Level.Actors)
+			{
+				if (Earlier.Name == Name)
+				{
+					return Fail(Line, FString::Printf(TEXT("Actor '%s' is already declared on line %d"), *Name, Earlier.Line));
+				}
+			}
+			Level.Actors.AddDefaulted();
+			FActorDescription& NewActor = Level.Actors.Last();
+			NewActor.Line = Line;
+			NewActor.Name = Name;
+			NewActor.ClassPath = ClassPath;
+			Actor = &NewActor;
+			return true;
+		}
+
+		bool OpenComponent(int32 Line, const FString& Name, const FString& ClassPath)
+		{
+			if (!Actor)
+			{
+				return Fail(Line, TEXT("'Component' outside an actor: components are declared between 'Actor' and 'End'"));
+			}
+			if (Component)
+			{
+				return Fail(Line, FString::Printf(TEXT("%s is still open: close it with 'End' first"), *Place()));
+			}
+			if (const FComponentDescription* Earlier = FindComponent(Name))
+			{
+				return Fail(Line, FString::Printf(TEXT("%s: component '%s' is already declared on line %d"), *Place(), *Name, Earlier->Line));
+			}
+			Actor->Components.AddDefaulted();
+			FComponentDescription& NewComponent = Actor->Components.Last();
+			NewComponent.Line = Line;
+			NewComponent.Name = Name;
+			NewComponent.ClassPath = ClassPath;
+			Component = &NewComponent;
+			return true;
+		}
+
+		bool End(const FContentStatement& Line)
+		{
+			if (!Line.Rest.IsEmpty())
+			{
+				return Fail(Line.Line, TEXT("'End' takes no words"));
+			}
+			if (Component)
+			{
+				Component = nullptr;
+			}
+			else if (Actor)
+			{
+				Actor = nullptr;
+			}
+			else
+			{
+				return Fail(Line.Line, TEXT("'End' without an open 'Actor' or 'Component'"));
+			}
+			return true;
+		}
+
+		const FComponentDescription* FindComponent(const FString& Name) const
+		{
+			for (const FComponentDescription& Existing : Actor->Components)
+			{
+				if (Existing.Name == Name)
+				{
+					return &Existing;
+				}
+			}
+			return nullptr;
+		}
+
+		bool Member(const FContentStatement& Line)
+		{
+			if (!Actor)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("'%s' outside an actor: it belongs between 'Actor' and 'End'"), *Line.Keyword));
+			}
+			if (Line.Keyword.Equals(TEXT("Set")))
+			{
+				return Set(Line, Component ? Component->Properties : Actor->Properties);
+			}
+			if (Line.Keyword.Equals(TEXT("Root")) || Line.Keyword.Equals(TEXT("Attach")))
+			{
+				return Attachment(Line);
+			}
+			return TransformLine(Line, Component ? Component->Transform : Actor->Transform);
+		}
+
+		bool Set(const FContentStatement& Line, TArray<FPropertyAssignment>& Properties)
+		{
+			FPropertyAssignment Assignment;
+			Assignment.Line = Line.Line;
+			if (!FContentTokenizer::SplitAssignment(Line.Rest, Assignment.Name, Assignment.Value) ||
+				!FContentTokenizer::IsIdentifier(Assignment.Name))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: write it as 'Set <Property>=<Value>'"), *Place()));
+			}
+			if (Assignment.Value.IsEmpty())
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: property '%s' has no value"), *Place(), *Assignment.Name));
+			}
+			for (const FPropertyAssignment& Earlier : Properties)
+			{
+				if (Earlier.Name == Assignment.Name)
+				{
+					return Fail(Line.Line,
+						FString::Printf(TEXT("%s: property '%s' is already set on line %d"), *Place(), *Assignment.Name, Earlier.Line));
+				}
+			}
+			Properties.Add(Assignment);
+			return true;
+		}
+
+		bool Attachment(const FContentStatement& Line)
+		{
+			if (!Component)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: '%s' belongs inside a component"), *Place(), *Line.Keyword));
+			}
+			if (Component->bIsRoot || !Component->AttachParent.IsEmpty())
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: 'Root' or 'Attach' is already given on line %d"), *Place(),
+					Component->bIsRoot ? Component->RootLine : Component->AttachLine));
+			}
+			return Line.Keyword.Equals(TEXT("Root")) ? Root(Line) : Attach(Line);
+		}
+
+		bool Root(const FContentStatement& Line)
+		{
+			if (!Line.Rest.IsEmpty())
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: 'Root' takes no words"), *Place()));
+			}
+			for (const FComponentDescription& Other : Actor->Components)
+			{
+				if (Other.bIsRoot)
+				{
+					return Fail(Line.Line, FString::Printf(TEXT("%s: component '%s' is already the root"), *Place(), *Other.Name));
+				}
+			}
+			Component->bIsRoot = true;
+			Component->RootLine = Line.Line;
+			return true;
+		}
+
+		bool Attach(const FContentStatement& Line)
+		{
+			const FString& Parent = Line.Rest;
+			if (!FContentTokenizer::IsIdentifier(Parent))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: write it as 'Attach <Component>' or 'Attach Root'"), *Place()));
+			}
+			if (Parent == Component->Name)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: a component cannot attach to itself"), *Place()));
+			}
+			if (!Parent.Equals(TEXT("Root")) && (!FindComponent(Parent) || FindComponent(Parent) == Component))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: no component '%s' is declared before it in this actor"), *Place(), *Parent));
+			}
+			Component->AttachParent = Parent;
+			Component->AttachLine = Line.Line;
+			return true;
+		}
+
+		bool TransformLine(const FContentStatement& Line, FTransformDescription& Transform)
+		{
+			const bool bLocation = Line.Keyword.Equals(TEXT("Location"));
+			const bool bRotation = Line.Keyword.Equals(TEXT("Rotation"));
+			bool& bHas = bLocation ? Transform.bHasLocation : (bRotation ? Transform.bHasRotation : Transform.bHasScale);
+			if (bHas)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: '%s' is given twice"), *Place(), *Line.Keyword));
+			}
+			FString Problem;
+			const bool bRead = bRotation ? FContentTransformText::ParseRotator(Line.Rest, Transform.Rotation, Problem)
+										 : FContentTransformText::ParseVector(Line.Rest, bLocation ? Transform.Location : Transform.Scale, Problem);
+			if (!bRead)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s: %s: %s"), *Place(), *Line.Keyword, *Problem));
+			}
+			bHas = true;
+			if (Transform.FirstLine == 0)
+			{
+				Transform.FirstLine = Line.Line;
+			}
+			return true;
+		}
+
+		bool LevelWide(const FContentStatement& Line)
+		{
+			if (Actor)
+			{
+				return Fail(Line.Line,
+					FString::Printf(TEXT("'%s' inside %s: close the actor with 'End' first"), *Line.Keyword, *Place()));
+			}
+			if (Line.Keyword.Equals(TEXT("Frames")))
+			{
+				return Frames(Line);
+			}
+			if (Line.Keyword.Equals(TEXT("Bind")))
+			{
+				return Bind(Line);
+			}
+			return At(Line);
+		}
+
+		bool Frames(const FContentStatement& Line)
+		{
+			if (Level.bHasFrames)
+			{
+				return Fail(Line.Line, TEXT("'Frames' is given twice"));
+			}
+			if (!FContentTokenizer::ParseCount(Line.Rest, Level.Frames))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("Frames: '%s' is not a number of frames (0 or more)"), *Line.Rest));
+			}
+			Level.bHasFrames = true;
+			return true;
+		}
+
+		bool Bind(const FContentStatement& Line)
+		{
+			TArray<FString> Words;
+			FString Problem;
+			FContentTokenizer::SplitWords(Line.Rest, Words, Problem);
+			FDelegateBindingDescription Binding;
+			Binding.Line = Line.Line;
+			if (Words.Num() != 2 || !FContentObjectRef::ParseMember(Words[0], Binding.Source, Binding.DelegateName) ||
+				!FContentObjectRef::ParseMember(Words[1], Binding.Target, Binding.FunctionName))
+			{
+				return Fail(Line.Line, TEXT("write it as 'Bind <Actor>[.<Component>].<Delegate> <Actor>[.<Component>].<Function>'"));
+			}
+			Level.Bindings.Add(Binding);
+			return true;
+		}
+
+		bool At(const FContentStatement& Line)
+		{
+			FTimelineEntryDescription Entry;
+			Entry.Line = Line.Line;
+			FString Problem;
+			if (!FTimelineEntryParser::Parse(Line.Rest, Entry, Problem))
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("At: %s"), *Problem));
+			}
+			Level.Timeline.Add(Entry);
+			return true;
+		}
+
+		// Play order, unique result names, and references only to results that exist by then.
+		bool FinishTimeline()
+		{
+			TArray<FTimelineEntryDescription>& Timeline = Level.Timeline;
+			std::stable_sort(Timeline.begin(), Timeline.end(),
+				[](const FTimelineEntryDescription& A, const FTimelineEntryDescription& B) { return A.Frame < B.Frame; });
+			for (int32 Index = 0; Index < Timeline.Num(); ++Index)
+			{
+				if (!CheckNameAndReferences(Index))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		const FTimelineEntryDescription* FindResult(const FString& Name, int32 Before) const
+		{
+			for (int32 Index = 0; Index < Before; ++Index)
+			{
+				if (Level.Timeline[Index].ResultName == Name)
+				{
+					return &Level.Timeline[Index];
+				}
+			}
+			return nullptr;
+		}
+
+		const FTimelineEntryDescription* FindResultAnywhere(const FString& Name) const
+		{
+			return FindResult(Name, Level.Timeline.Num());
+		}
+
+		bool CheckNameAndReferences(int32 Index)
+		{
+			const FTimelineEntryDescription& Entry = Level.Timeline[Index];
+			if (!Entry.ResultName.IsEmpty())
+			{
+				for (const FTimelineEntryDescription& Other : Level.Timeline)
+				{
+					if (&Other != &Entry && Other.ResultName == Entry.ResultName && Other.Line < Entry.Line)
+					{
+						return Fail(Entry.Line,
+							FString::Printf(TEXT("Call '%s': the result name is already used on line %d"), *Entry.ResultName, Other.Line));
+					}
+				}
+			}
+			for (const FCallArgumentDescription& Argument : Entry.Arguments)
+			{
+				if (Argument.bIsReference && !FindResult(Argument.ReferencedResult, Index))
+				{
+					return FailReference(Entry, Argument);
+				}
+			}
+			return true;
+		}
+
+		bool FailReference(const FTimelineEntryDescription& Entry, const FCallArgumentDescription& Argument)
+		{
+			const FTimelineEntryDescription* Later = FindResultAnywhere(Argument.ReferencedResult);
+			FString Why = TEXT("which no call names");
+			if (Later == &Entry)
+			{
+				Why = TEXT("which is this call's own result");
+			}
+			else if (Later)
+			{
+				Why = FString::Printf(TEXT("which runs later (frame %d, line %d)"), Later->Frame, Later->Line);
+			}
+			return Fail(Entry.Line, FString::Printf(TEXT("Call '%s': argument '%s' refers to '@%s', %s; refer only to earlier results"),
+				*Entry.DescribeCall(), *Argument.Name, *Argument.ReferencedResult, *Why));
+		}
+	};
+}
+
+bool FLevelParser::Parse(const FString& Text, const FString& File, FLevelDescription& OutLevel, FContentError& OutError)
+{
+	OutLevel = FLevelDescription();
+	OutLevel.File = File;
+	FLevelParseState State(File, OutLevel, OutError);
+	return State.Run(FContentTokenizer::SplitStatements(Text));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/ActorDescription.h"
+#include "Content/DelegateBindingDescription.h"
+#include "Content/TimelineEntryDescription.h"
+
+// A parsed level file: everything it says, before any class is looked up.
+struct FLevelDescription
+{
+	// The file as shown in messages.
+	FString File;
+
+	bool bHasFrames = false;
+	int32 Frames = 0;
+
+	TArray<FActorDescription> Actors;
+	TArray<FDelegateBindingDescription> Bindings;
+
+	// In play order: by frame, then by line.
+	TArray<FTimelineEntryDescription> Timeline;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/CallArgumentDescription.h"
+#include "Content/ContentObjectRef.h"
+
+enum class ETimelineEntryKind : uint8
+{
+	Call,
+	Input,
+};
+
+// "At <Frame> Call ..." or "At <Frame> Input ...".
+struct FTimelineEntryDescription
+{
+	int32 Line = 0;
+	int32 Frame = 0;
+	ETimelineEntryKind Kind = ETimelineEntryKind::Call;
+
+	// Call: "[Result =] Target.Function(Arguments)".
+	FString ResultName;
+	FContentObjectRef Target;
+	FString FunctionName;
+	TArray<FCallArgumentDescription> Arguments;
+
+	// Input: "Action Event [Value]".
+	FString ActionName;
+	FString EventName;
+	FString InputValue;
+
+	// "Day1 = Station.Predictor.PredictWeather", or without "Day1 = " when unnamed.
+	FString DescribeCall() const;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/TimelineEntryDescription.h"
+
+// Reads the text after "At": "<Frame> Call [<Result> =] <Target>.<Function>(<Name>=<Value>, ...)"
+// or "<Frame> Input <Action> <Event> [<Value>]".
+class ENGINE_API FTimelineEntryParser
+{
+public:
+	// False with the problem; the entry's line is the caller's to set.
+	static bool Parse(const FString& Text, FTimelineEntryDescription& OutEntry, FString& OutProblem);
+};
