@@ -213,22 +213,18 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
 		return FString(Value < 0 ? u"-inf" : u"inf");
 	}
 	// Six places, as %f gives, then trailing zeros dropped down to the minimum kept.
+	const int32 MinDigits = std::max(MinFractionalDigits, 0);
 	FString Result = Printf(u"%f", Value);
 	const int32 Dot = Result.Find(u".", ESearchCase::CaseSensitive);
 	int32 End = Result.Len();
-	const int32 MinEnd = Dot + 1 + std::max(MinFractionalDigits, 0);
-	while (End > MinEnd && Result[End - 1] == u'0')
+	while (End > Dot + 1 + MinDigits && Result[End - 1] == u'0')
 	{
 		--End;
 	}
-	if (End == Dot + 1)
+	Result.LeftInline(End == Dot + 1 ? Dot : End);
+	if (MinDigits > 6)
 	{
-		--End;
-	}
-	Result.LeftInline(End);
-	for (int32 Missing = MinEnd - Result.Len(); Missing > 0; --Missing)
-	{
-		Result.AppendChar(u'0');
+		Result += ChrN(MinDigits - 6, u'0');
 	}
 	if (Result.StartsWith(u"-") && Result.Replace(u"0", u"").Replace(u".", u"") == u"-")
 	{
