@@ -59,3 +59,37 @@ namespace
 		EXPECT_EQ(FOrthoMatrix(0.0, 0.0, 1.0, 0.0).M[0][0], 1.0);
 	}
 }
+
+namespace
+{
+	TEST(ProjectionMatrixTest, FrustumPlanesBoundTheView)
+	{
+		const FPerspectiveMatrix M(UE_DOUBLE_PI / 4.0, 100.0, 100.0, 10.0, 1000.0);
+		FPlane Planes[6];
+		ASSERT_TRUE(M.GetFrustumNearPlane(Planes[0]));
+		ASSERT_TRUE(M.GetFrustumFarPlane(Planes[1]));
+		ASSERT_TRUE(M.GetFrustumLeftPlane(Planes[2]));
+		ASSERT_TRUE(M.GetFrustumRightPlane(Planes[3]));
+		ASSERT_TRUE(M.GetFrustumTopPlane(Planes[4]));
+		ASSERT_TRUE(M.GetFrustumBottomPlane(Planes[5]));
+
+		const FVector Inside(5.0, -5.0, 100.0);
+		for (const FPlane& Plane : Planes)
+		{
+			EXPECT_LT(Plane.PlaneDot(Inside), 0.0);
+			EXPECT_NEAR(Plane.GetNormal().Size(), 1.0, 1e-12);
+		}
+		// Each outside point crosses exactly the plane it lies beyond, by the expected distance.
+		EXPECT_NEAR(Planes[0].PlaneDot(FVector(0.0, 0.0, 4.0)), 6.0, 1e-12);
+		EXPECT_NEAR(Planes[1].PlaneDot(FVector(0.0, 0.0, 1100.0)), 100.0, 1e-9);
+		EXPECT_GT(Planes[2].PlaneDot(FVector(-60.0, 0.0, 50.0)), 0.0);
+		EXPECT_GT(Planes[3].PlaneDot(FVector(60.0, 0.0, 50.0)), 0.0);
+		EXPECT_GT(Planes[4].PlaneDot(FVector(0.0, 60.0, 50.0)), 0.0);
+		EXPECT_GT(Planes[5].PlaneDot(FVector(0.0, -60.0, 50.0)), 0.0);
+		EXPECT_LT(Planes[3].PlaneDot(FVector(-60.0, 0.0, 50.0)), 0.0);
+
+		FPlane Untouched(1.0, 2.0, 3.0, 4.0);
+		EXPECT_FALSE(FMatrix().GetFrustumNearPlane(Untouched));
+		EXPECT_EQ(Untouched, FPlane(1.0, 2.0, 3.0, 4.0));
+	}
+}

@@ -30,6 +30,18 @@ namespace
 		}
 	}
 
+	bool MakeFrustumPlane(double A, double B, double C, double D, FPlane& OutPlane)
+	{
+		const double LengthSquared = A * A + B * B + C * C;
+		if (LengthSquared > UE_DELTA * UE_DELTA)
+		{
+			const double InvLength = FMath::InvSqrt(LengthSquared);
+			OutPlane = FPlane(-A * InvLength, -B * InvLength, -C * InvLength, D * InvLength);
+			return true;
+		}
+		return false;
+	}
+
 	double RowSizeSquared(const FMatrix& Matrix, int32 Row)
 	{
 		return FMath::Square(Matrix.M[Row][0]) + FMath::Square(Matrix.M[Row][1]) + FMath::Square(Matrix.M[Row][2]);
@@ -403,6 +415,38 @@ void FMatrix::SetColumn(int32 i, const FVector& Value)
 	M[0][i] = Value.X;
 	M[1][i] = Value.Y;
 	M[2][i] = Value.Z;
+}
+
+// Clip coordinates satisfy -W <= X, Y <= W and 0 <= Z <= W inside the volume; each plane is one of
+// those inequalities written as a combination of the matrix's columns.
+bool FMatrix::GetFrustumNearPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][2], M[1][2], M[2][2], M[3][2], OutPlane);
+}
+
+bool FMatrix::GetFrustumFarPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][3] - M[0][2], M[1][3] - M[1][2], M[2][3] - M[2][2], M[3][3] - M[3][2], OutPlane);
+}
+
+bool FMatrix::GetFrustumLeftPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][3] + M[0][0], M[1][3] + M[1][0], M[2][3] + M[2][0], M[3][3] + M[3][0], OutPlane);
+}
+
+bool FMatrix::GetFrustumRightPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][3] - M[0][0], M[1][3] - M[1][0], M[2][3] - M[2][0], M[3][3] - M[3][0], OutPlane);
+}
+
+bool FMatrix::GetFrustumTopPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][3] - M[0][1], M[1][3] - M[1][1], M[2][3] - M[2][1], M[3][3] - M[3][1], OutPlane);
+}
+
+bool FMatrix::GetFrustumBottomPlane(FPlane& OutPlane) const
+{
+	return MakeFrustumPlane(M[0][3] + M[0][1], M[1][3] + M[1][1], M[2][3] + M[2][1], M[3][3] + M[3][1], OutPlane);
 }
 
 FRotator FMatrix::Rotator() const

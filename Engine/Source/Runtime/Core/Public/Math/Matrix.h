@@ -83,6 +83,15 @@ struct alignas(16) FMatrix
 	FVector GetColumn(int32 i) const;
 	void SetColumn(int32 i, const FVector& Value);
 
+	// Frustum planes of a view-projection matrix, normals pointing out of the view volume (inside points
+	// have a negative PlaneDot). Each returns false, leaving OutPlane alone, when the plane is degenerate.
+	bool GetFrustumNearPlane(FPlane& OutPlane) const;
+	bool GetFrustumFarPlane(FPlane& OutPlane) const;
+	bool GetFrustumLeftPlane(FPlane& OutPlane) const;
+	bool GetFrustumRightPlane(FPlane& OutPlane) const;
+	bool GetFrustumTopPlane(FPlane& OutPlane) const;
+	bool GetFrustumBottomPlane(FPlane& OutPlane) const;
+
 	/** Pitch and yaw from the X axis, roll from the Y and Z axes; the zero matrix gives the zero rotator. */
 	FRotator Rotator() const;
 	FQuat ToQuat() const;
