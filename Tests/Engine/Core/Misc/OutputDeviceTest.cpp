@@ -8,6 +8,7 @@
 #include "Misc/OutputDeviceHelper.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/Paths.h"
+#include "Templates/Function.h"
 
 #include "TemporaryDirectory.h"
 #include "TestStrings.h"
