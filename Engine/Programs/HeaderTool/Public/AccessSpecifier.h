@@ -1,0 +1,8 @@
+#pragma once
+
+enum class EAccessSpecifier
+{
+	Public,
+	Protected,
+	Private,
+};

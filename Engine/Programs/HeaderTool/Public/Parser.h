@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Diagnostics.h"
+#include "HeaderDesc.h"
+#include "LexedFile.h"
+#include "ParseCursor.h"
+#include "SourceFile.h"
+
+#include <string>
+#include <vector>
+
+// Turns one header's tokens into its description: the reflected enumerations, delegates, structures
+// and classes in declaration order, each with where it was declared. Syntax errors are reported here;
+// what the syntax means is left to the checking pass.
+class FParser
+{
+public:
+	FParser(const FSourceFile& InSource, const FLexedFile& InLexed, FDiagnostics& InDiagnostics);
+
+	FHeaderDesc Parse();
+
+private:
+	struct FScope
+	{
+		std::string Name; // "UFoo", "namespace Bar", or empty for an unnamed block
+	};
+
+	void ParseFileScopeToken();
+	void TrackScopes(const FToken& Token);
+	void RecordStray(const FToken& Token);
+	bool ParseClass();
+	bool ParseStruct();
+	bool ParseEnum();
+	bool ParseEnumBody(FEnumDesc& Enum);
+	bool ParseEnumerator(FEnumDesc& Enum);
+	bool ParseUnderlyingType(FEnumDesc& Enum);
+	bool ParseDelegate();
+	bool ParseBases(std::string& OutBaseName, std::string& OutBaseAccess, int& OutBaseCount);
+	void ParseTypeName(std::string& OutApiMacro, std::string& OutName, int& OutLine, int& OutColumn);
+	void AddItem(EReflectedKind Kind, size_t Index);
+
+	FHeaderDesc Header;
+	FParseCursor Cursor;
+	std::vector<FScope> Scopes;
+	std::string PendingScopeName;
+	bool bPendingClass = false;
+};
