@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 namespace
 {
 	bool IsContinuationByte(char Byte)
@@ -91,22 +93,40 @@ TSharedPtr<FJsonValue> FJsonSerializer::ReadValue(TJsonReader<>& Reader)
 	const char* Begin = Utf8.Get();
 	const SIZE_T Length = static_cast<SIZE_T>(Utf8.Length());
 
+	// The library takes a NUL byte for the end of the text, and a raw NUL is never valid JSON, so
+	// only the text before it is parsed; if that much parses, the NUL itself is the fault.
+	const char* Nul = static_cast<const char*>(std::memchr(Begin, '\0', Length));
+	const SIZE_T ParsedLength = Nul ? static_cast<SIZE_T>(Nul - Begin) : Length;
+
 	FJsonDomBuilder Builder(MaxNestingDepth);
-	if (nlohmann::json::sax_parse(Begin, Begin + Length, &Builder))
+	if (!nlohmann::json::sax_parse(Begin, Begin + ParsedLength, &Builder))
 	{
-		return Builder.TakeRoot();
+		SetParseError(Reader, Begin, Length, Builder);
+		return nullptr;
 	}
+	if (Nul)
+	{
+		SetError(Reader, Begin, Length, ParsedLength, TEXT("a NUL character where the text should end"));
+		return nullptr;
+	}
+	return Builder.TakeRoot();
+}
+
+void FJsonSerializer::SetParseError(TJsonReader<>& Reader, const char* Utf8, SIZE_T Length, const FJsonDomBuilder& Builder)
+{
 	if (Builder.HasErrorOffset())
 	{
-		LocateByte(Begin, Length, Builder.GetErrorOffset(), Reader.LineNumber, Reader.CharacterNumber);
-		Reader.ErrorMessage = FString::Printf(TEXT("Invalid JSON at line %u, character %u: %s"), Reader.LineNumber,
-			Reader.CharacterNumber, *Builder.GetErrorMessage());
+		SetError(Reader, Utf8, Length, Builder.GetErrorOffset(), *Builder.GetErrorMessage());
+		return;
 	}
-	else
-	{
-		Reader.ErrorMessage = FString::Printf(TEXT("Invalid JSON: %s"), *Builder.GetErrorMessage());
-	}
-	return nullptr;
+	Reader.ErrorMessage = FString::Printf(TEXT("Invalid JSON: %s"), *Builder.GetErrorMessage());
+}
+
+void FJsonSerializer::SetError(TJsonReader<>& Reader, const char* Utf8, SIZE_T Length, SIZE_T Offset, const TCHAR* Reason)
+{
+	LocateByte(Utf8, Length, Offset, Reader.LineNumber, Reader.CharacterNumber);
+	Reader.ErrorMessage =
+		FString::Printf(TEXT("Invalid JSON at line %u, character %u: %s"), Reader.LineNumber, Reader.CharacterNumber, Reason);
 }
 
 void FJsonSerializer::SetWrongTopLevel(TJsonReader<>& Reader, EJson Found, const TCHAR* Expected)

@@ -6,6 +6,8 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonWriter.h"
 
+class FJsonDomBuilder;
+
 /**
  * Reads JSON text into values and writes values as JSON text.
  *
@@ -56,6 +58,8 @@ public:
 private:
 	/** The top-level value, or null with the reader's error set. */
 	static TSharedPtr<FJsonValue> ReadValue(TJsonReader<>& Reader);
+	static void SetParseError(TJsonReader<>& Reader, const char* Utf8, SIZE_T Length, const FJsonDomBuilder& Builder);
+	static void SetError(TJsonReader<>& Reader, const char* Utf8, SIZE_T Length, SIZE_T Offset, const TCHAR* Reason);
 	static void SetWrongTopLevel(TJsonReader<>& Reader, EJson Found, const TCHAR* Expected);
 
 	static bool SerializeObject(const FJsonObject& Object, FJsonWriterBase& Writer, bool bCloseWriter);
