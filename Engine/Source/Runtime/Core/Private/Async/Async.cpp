@@ -1,0 +1,6 @@
+#include "Async/Async.h"
+
+void AsyncTask(ENamedThreads::Type Thread, TUniqueFunction<void()> Function)
+{
+	FTaskGraphInterface::Get().QueueTask(MoveTemp(Function), Thread);
+}

@@ -1,0 +1,131 @@
+#include "Async/TaskGraphInterfaces.h"
+
+#include "CoreMinimal.h"
+#include "Misc/AssertionMacros.h"
+#include "NamedThreadTaskQueue.h"
+#include "TaskWorkerPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace
+{
+	// The thread attached as each named thread; a default id means none yet.
+	std::atomic<std::thread::id> GAttachedThreadIds[ENamedThreads::NumNamedThreads];
+
+	bool IsNamedThread(ENamedThreads::Type Thread)
+	{
+		const int32 Index = int32(ENamedThreads::GetThreadIndex(Thread));
+		return Index >= 0 && Index < int32(ENamedThreads::NumNamedThreads);
+	}
+
+	bool IsAttachedAs(ENamedThreads::Type Thread)
+	{
+		return GAttachedThreadIds[ENamedThreads::GetThreadIndex(Thread)].load() == std::this_thread::get_id();
+	}
+
+	int32 ChooseNumWorkers()
+	{
+		const int32 Cores = int32(std::thread::hardware_concurrency());
+		return std::clamp(Cores - 1, 2, 4);
+	}
+}
+
+bool IsInGameThread()
+{
+	std::thread::id Unattached;
+	const std::thread::id Current = std::this_thread::get_id();
+	if (GAttachedThreadIds[ENamedThreads::GameThread].compare_exchange_strong(Unattached, Current))
+	{
+		return true;
+	}
+	return Unattached == Current;
+}
+
+FTaskGraphInterface& FTaskGraphInterface::Get()
+{
+	static FTaskGraphInterface Singleton;
+	return Singleton;
+}
+
+void FTaskGraphInterface::Shutdown()
+{
+	Get().Workers->Stop();
+}
+
+FTaskGraphInterface::FTaskGraphInterface()
+	: Workers(MakeUnique<FTaskWorkerPool>(ChooseNumWorkers()))
+{
+	for (TUniquePtr<FNamedThreadTaskQueue>& Queue : NamedQueues)
+	{
+		Queue = MakeUnique<FNamedThreadTaskQueue>();
+	}
+}
+
+FTaskGraphInterface::~FTaskGraphInterface() = default;
+
+void FTaskGraphInterface::AttachToThread(ENamedThreads::Type CurrentThread)
+{
+	checkf(IsNamedThread(CurrentThread), TEXT("AttachToThread: thread %d is not a named thread"), int32(CurrentThread));
+	GAttachedThreadIds[ENamedThreads::GetThreadIndex(CurrentThread)].store(std::this_thread::get_id());
+}
+
+ENamedThreads::Type FTaskGraphInterface::GetCurrentThreadIfKnown(bool bLocalQueue) const
+{
+	for (int32 Index = 0; Index < int32(ENamedThreads::NumNamedThreads); ++Index)
+	{
+		const ENamedThreads::Type Thread = ENamedThreads::Type(Index);
+		if (IsAttachedAs(Thread))
+		{
+			return bLocalQueue ? ENamedThreads::Type(Index | ENamedThreads::LocalQueue) : Thread;
+		}
+	}
+	return ENamedThreads::AnyThread;
+}
+
+void FTaskGraphInterface::ProcessThreadUntilIdle(ENamedThreads::Type CurrentThread)
+{
+	checkf(IsNamedThread(CurrentThread), TEXT("ProcessThreadUntilIdle: thread %d is not a named thread"), int32(CurrentThread));
+	if (ENamedThreads::GetThreadIndex(CurrentThread) == ENamedThreads::GameThread)
+	{
+		checkf(IsInGameThread(), TEXT("ProcessThreadUntilIdle: the game-thread queue drained from another thread"));
+	}
+	else
+	{
+		checkf(IsAttachedAs(CurrentThread), TEXT("ProcessThreadUntilIdle: thread %d drained by a thread not attached to it"), int32(CurrentThread));
+	}
+	QueueOf(CurrentThread).Drain();
+}
+
+bool FTaskGraphInterface::IsThreadProcessingTasks(ENamedThreads::Type ThreadToCheck) const
+{
+	return IsNamedThread(ThreadToCheck) && QueueOf(ThreadToCheck).IsDraining();
+}
+
+void FTaskGraphInterface::QueueTask(TUniqueFunction<void()> Task, ENamedThreads::Type ThreadToExecuteOn)
+{
+	if (IsNamedThread(ThreadToExecuteOn))
+	{
+		QueueOf(ThreadToExecuteOn).Push(MoveTemp(Task));
+	}
+	else
+	{
+		Workers->Push(MoveTemp(Task));
+	}
+}
+
+int32 FTaskGraphInterface::GetNumWorkerThreads() const
+{
+	return Workers->GetNumThreads();
+}
+
+int32 FTaskGraphInterface::GetNumQueuedTasks(ENamedThreads::Type Thread) const
+{
+	return IsNamedThread(Thread) ? QueueOf(Thread).Num() : 0;
+}
+
+FNamedThreadTaskQueue& FTaskGraphInterface::QueueOf(ENamedThreads::Type Thread) const
+{
+	return *NamedQueues[ENamedThreads::GetThreadIndex(Thread)];
+}

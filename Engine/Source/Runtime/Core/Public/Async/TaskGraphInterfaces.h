@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Templates/Function.h"
+#include "Templates/UniquePtr.h"
+
+class FNamedThreadTaskQueue;
+class FTaskWorkerPool;
+
+// The threads a task can be sent to. The low byte is a named thread or AnyThread; the higher bits
+// carry the queue and the priorities. Here every AnyThread kind runs on the same worker pool: the
+// priority bits are kept for the callers' sake and do not reorder work.
+namespace ENamedThreads
+{
+	enum Type : int32
+	{
+		UnusedAnchor = -1,
+
+		RHIThread = 0,
+		GameThread,
+		ActualRenderingThread,
+		NumNamedThreads,
+
+		AnyThread = 0xff,
+
+		MainQueue = 0x000,
+		LocalQueue = 0x100,
+		ThreadIndexMask = 0xff,
+		QueueIndexMask = 0x100,
+
+		NormalTaskPriority = 0x000,
+		HighTaskPriority = 0x200,
+		TaskPriorityMask = 0x200,
+
+		NormalThreadPriority = 0x000,
+		HighThreadPriority = 0x400,
+		BackgroundThreadPriority = 0x800,
+		ThreadPriorityMask = 0xC00,
+
+		GameThread_Local = GameThread | LocalQueue,
+		ActualRenderingThread_Local = ActualRenderingThread | LocalQueue,
+		AnyHiPriThreadNormalTask = AnyThread | HighThreadPriority | NormalTaskPriority,
+		AnyHiPriThreadHiPriTask = AnyThread | HighThreadPriority | HighTaskPriority,
+		AnyNormalThreadNormalTask = AnyThread | NormalThreadPriority | NormalTaskPriority,
+		AnyNormalThreadHiPriTask = AnyThread | NormalThreadPriority | HighTaskPriority,
+		AnyBackgroundThreadNormalTask = AnyThread | BackgroundThreadPriority | NormalTaskPriority,
+		AnyBackgroundHiPriTask = AnyThread | BackgroundThreadPriority | HighTaskPriority,
+	};
+
+	// The thread part of a task target: a named thread, or AnyThread.
+	inline Type GetThreadIndex(Type ThreadAndIndex)
+	{
+		return Type(int32(ThreadAndIndex) & int32(ThreadIndexMask));
+	}
+}
+
+// Where tasks go. Tasks for a named thread wait in that thread's queue until the thread attached
+// to it drains the queue with ProcessThreadUntilIdle; tasks for AnyThread run on a small pool of
+// worker threads, started on first use and joined by Shutdown.
+class CORE_API FTaskGraphInterface
+{
+public:
+	static FTaskGraphInterface& Get();
+
+	// Finishes every worker task already queued, then joins the workers. A later AnyThread task
+	// starts the pool again. Named-thread queues are left as they are.
+	static void Shutdown();
+
+	// Makes the calling thread the given named thread: the one allowed to drain its queue. The
+	// game executable and test programs attach their main thread as the game thread first.
+	void AttachToThread(ENamedThreads::Type CurrentThread);
+
+	// The named thread the caller is attached as, or AnyThread.
+	ENamedThreads::Type GetCurrentThreadIfKnown(bool bLocalQueue = false) const;
+
+	// Runs the tasks that were in the thread's queue when the call began, in the order they were
+	// queued. Tasks queued while it runs, also by those tasks, wait for the next call: one drain
+	// always ends, and a task that requeues itself runs once per drain. Only the thread attached
+	// as that named thread may call it.
+	void ProcessThreadUntilIdle(ENamedThreads::Type CurrentThread);
+
+	// True while the named thread is inside ProcessThreadUntilIdle.
+	bool IsThreadProcessingTasks(ENamedThreads::Type ThreadToCheck) const;
+
+	// Any thread may queue. Named-thread tasks wait for that thread's next drain.
+	void QueueTask(TUniqueFunction<void()> Task, ENamedThreads::Type ThreadToExecuteOn);
+
+	int32 GetNumWorkerThreads() const;
+
+	// Tasks waiting in a named thread's queue; for diagnostics and tests.
+	int32 GetNumQueuedTasks(ENamedThreads::Type Thread) const;
+
+	~FTaskGraphInterface();
+
+private:
+	FTaskGraphInterface();
+	FTaskGraphInterface(const FTaskGraphInterface&) = delete;
+	FTaskGraphInterface& operator=(const FTaskGraphInterface&) = delete;
+
+	FNamedThreadTaskQueue& QueueOf(ENamedThreads::Type Thread) const;
+
+	TUniquePtr<FNamedThreadTaskQueue> NamedQueues[ENamedThreads::NumNamedThreads];
+	TUniquePtr<FTaskWorkerPool> Workers;
+};
+
+// True on the game thread: the thread attached as ENamedThreads::GameThread, or, until one is
+// attached, the first thread that asks.
+CORE_API bool IsInGameThread();

@@ -1,0 +1,7 @@
+#include "EngineLogs.h"
+
+DEFINE_LOG_CATEGORY(LogEngine);
+DEFINE_LOG_CATEGORY(LogActor);
+DEFINE_LOG_CATEGORY(LogActorComponent);
+DEFINE_LOG_CATEGORY(LogSpawn);
+DEFINE_LOG_CATEGORY(LogWorld);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/ContentError.h"
+#include "Content/LevelDescription.h"
+
+class UObject;
+
+// Loads content by object path from the mounted folders: data assets become objects of their
+// reflected class, levels become descriptions for the level loader. Game thread only.
+class ENGINE_API FContentAssetLoader
+{
+public:
+	// Makes StaticLoadObject and LoadObject<T> load content files through LoadAsset; a failed load
+	// logs its error in LogContent.
+	static void InstallLoadHook();
+
+	// The data asset at "/Root/Folder/Asset.Asset", created in its package "/Root/Folder/Asset" on
+	// the first load; later loads return the same object while it lives. Null with the error.
+	static UObject* LoadAsset(const FString& ObjectPath, FContentError& OutError);
+
+	// Reads and parses the level at ObjectPath ("/Game/Maps/Sample" or "/Game/Maps/Sample.Sample").
+	static bool LoadLevel(const FString& ObjectPath, FLevelDescription& OutLevel, FContentError& OutError);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/ContentObjectRef.h"
+
+class AActor;
+class UActorComponent;
+class UObject;
+
+// The objects a level created, by the names the level gave them.
+class ENGINE_API FLevelObjects
+{
+public:
+	void AddActor(const FString& Name, AActor* Actor);
+	void AddComponent(const FString& ActorName, const FString& ComponentName, UActorComponent* Component);
+
+	AActor* FindActor(const FString& Name) const;
+	UActorComponent* FindComponent(const FString& ActorName, const FString& ComponentName) const;
+
+	// The actor or component a reference names; null with the problem when there is none.
+	UObject* Find(const FContentObjectRef& Ref, FString& OutProblem) const;
+
+private:
+	TMap<FString, AActor*> Actors;
+	TMap<FString, UActorComponent*> Components; // "Actor.Component"
+};

@@ -1,0 +1,23 @@
+#include "TimerProbe.h"
+
+#include "Engine/World.h"
+
+void UTimerProbe::OnTimerMethod()
+{
+	++MethodCalls;
+	RecordTime();
+}
+
+void UTimerProbe::OnTimerFunction()
+{
+	++FunctionCalls;
+	RecordTime();
+}
+
+void UTimerProbe::RecordTime()
+{
+	if (ClockWorld)
+	{
+		CallTimes.Add(ClockWorld->GetTimeSeconds());
+	}
+}

@@ -1,0 +1,274 @@
+#include "Engine/WorldFixture.h"
+
+#include "TimerManager.h"
+#include "TimerProbe.h"
+
+namespace
+{
+	class TimerManagerTest : public FWorldFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			FWorldFixture::SetUp();
+			Timers = &World->GetTimerManager();
+			Probe = NewObject<UTimerProbe>(World, TEXT("Probe"));
+			Probe->ClockWorld = World;
+		}
+
+		FTimerManager* Timers = nullptr;
+		UTimerProbe* Probe = nullptr;
+		FTimerHandle Handle;
+	};
+
+	struct FRateCase
+	{
+		const char* Name;
+		float Rate;
+		bool bLoop;
+		float FirstDelay;
+		int32 Frames;
+		int32 ExpectedCalls;
+	};
+
+	class TimerRate : public TimerManagerTest, public testing::WithParamInterface<FRateCase>
+	{
+	};
+}
+
+// A timer set before the first timer step starts counting when that step ends (after 1/60 s).
+TEST_P(TimerRate, FiresOncePerElapsedPeriod)
+{
+	const FRateCase& Case = GetParam();
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, Case.Rate, Case.bLoop, Case.FirstDelay);
+	TickFrames(Case.Frames);
+	EXPECT_EQ(Probe->MethodCalls, Case.ExpectedCalls);
+	EXPECT_EQ(Timers->TimerExists(Handle), Case.bLoop || Case.ExpectedCalls == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, TimerRate,
+	testing::Values(
+		// Expires at 1/60 + 1 s: frame 61 is the first past it.
+		FRateCase{"OneShotNotYetDue", 1.f, false, -1.f, 60, 0},
+		FRateCase{"OneShotDue", 1.f, false, -1.f, 61, 1},
+		FRateCase{"OneShotFiresOnce", 1.f, false, -1.f, 200, 1},
+		FRateCase{"LoopingEverySecond", 1.f, true, -1.f, 181, 3},
+		// Ten periods fit into each 1/60 s frame: catch-up calls, not one per frame.
+		FRateCase{"LoopingFasterThanTheFrame", 1.f / 600.f, true, -1.f, 3, 20},
+		FRateCase{"FirstDelayNotYetDue", 1.f, true, 0.5f, 30, 0},
+		FRateCase{"FirstDelayIsTheFirstWait", 1.f, true, 0.5f, 31, 1},
+		FRateCase{"FirstDelayThenTheRate", 1.f, true, 0.5f, 91, 2}),
+	[](const testing::TestParamInfo<FRateCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TimerManagerTest, TimerSetBetweenFramesWaitsForTheNextTimerStep)
+{
+	TickFrames(1);
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
+	EXPECT_TRUE(Timers->IsTimerPending(Handle));
+	EXPECT_TRUE(Timers->IsTimerActive(Handle));
+	EXPECT_NEAR(Timers->GetTimerRemaining(Handle), 0.05f, 1e-6);
+
+	TickFrames(1);
+	EXPECT_FALSE(Timers->IsTimerPending(Handle));
+	EXPECT_NEAR(Timers->GetTimerRemaining(Handle), 0.05f, 1e-6);
+}
+
+TEST_F(TimerManagerTest, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
+{
+	bool bWasPending = true;
+	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda([this, &bWasPending](UWorld*, ELevelTick, float) {
+		if (!Handle.IsValid())
+		{
+			Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
+			bWasPending = Timers->IsTimerPending(Handle);
+		}
+	});
+	TickFrames(1);
+	FWorldDelegates::OnWorldSceneCaptureUpdate.Remove(Capture);
+	EXPECT_FALSE(bWasPending);
+
+	// Set at 1/60 s, it is due past 1/60 + 0.05 s: the fourth frame.
+	TickFrames(2);
+	EXPECT_EQ(Probe->MethodCalls, 0);
+	TickFrames(1);
+	EXPECT_EQ(Probe->MethodCalls, 1);
+}
+
+TEST_F(TimerManagerTest, FunctionBoundByNameIsCalled)
+{
+	FTimerDelegate Delegate;
+	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
+	Timers->SetTimer(Handle, Delegate, 0.1f, true);
+	TickFrames(1 + 12);
+	EXPECT_EQ(Probe->FunctionCalls, 2);
+
+	FTimerDelegate Created = FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnTimerFunction")));
+	FTimerHandle Second;
+	Timers->SetTimer(Second, Created, 0.1f, false);
+	TickFrames(7);
+	EXPECT_EQ(Probe->FunctionCalls, 2 + 1 + 1);
+}
+
+TEST_F(TimerManagerTest, TimerOfADestroyedObjectIsRemovedUncalled)
+{
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, true);
+	FTimerHandle ByName;
+	FTimerDelegate Delegate;
+	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
+	Timers->SetTimer(ByName, Delegate, 0.05f, true);
+	TWeakObjectPtr<UTimerProbe> WeakProbe = Probe;
+
+	Probe->MarkAsGarbage();
+	CollectGarbage(RF_NoFlags);
+	ASSERT_FALSE(WeakProbe.IsValid());
+	TickFrames(10);
+
+	EXPECT_FALSE(Timers->TimerExists(Handle));
+	EXPECT_FALSE(Timers->TimerExists(ByName));
+	EXPECT_EQ(Timers->GetNumTimers(), 0);
+}
+
+TEST_F(TimerManagerTest, ClearingItselfInItsCallbackStopsALoopingTimer)
+{
+	int32 Calls = 0;
+	Timers->SetTimer(Handle, [this, &Calls]() {
+		++Calls;
+		Timers->ClearTimer(Handle);
+	}, 1.f / 600.f, true);
+
+	TickFrames(3);
+
+	EXPECT_EQ(Calls, 1);
+	EXPECT_FALSE(Handle.IsValid());
+	EXPECT_EQ(Timers->GetNumTimers(), 0);
+}
+
+TEST_F(TimerManagerTest, ResettingItselfInItsCallbackGivesANewTimerThatWaitsItsFullRate)
+{
+	int32 Calls = 0;
+	TArray<double> CallTimes;
+	Timers->SetTimer(Handle, [this, &Calls, &CallTimes]() {
+		++Calls;
+		CallTimes.Add(World->GetTimeSeconds());
+		Timers->SetTimer(Handle, [this, &Calls, &CallTimes]() {
+			++Calls;
+			CallTimes.Add(World->GetTimeSeconds());
+		}, 0.1f, false);
+	}, 0.05f, false);
+
+	TickFrames(40);
+
+	ASSERT_EQ(Calls, 2);
+	EXPECT_GE(CallTimes[1] - CallTimes[0], 0.1 - 1e-6);
+	EXPECT_FALSE(Timers->TimerExists(Handle));
+}
+
+TEST_F(TimerManagerTest, ClearingAnotherTimerFromACallbackPreventsItsCall)
+{
+	FTimerHandle Victim;
+	Timers->SetTimer(Victim, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
+	Timers->SetTimer(Handle, [this, &Victim]() { Timers->ClearTimer(Victim); }, 0.04f, false);
+
+	TickFrames(10);
+
+	EXPECT_EQ(Probe->MethodCalls, 0);
+	EXPECT_FALSE(Timers->TimerExists(Victim));
+}
+
+TEST_F(TimerManagerTest, TimerSetInACallbackStartsAfterTheCurrentStep)
+{
+	int32 InnerCalls = 0;
+	Timers->SetTimer(Handle, [this, &InnerCalls]() {
+		FTimerHandle Inner;
+		// Far shorter than a frame, yet not called within the step that set it.
+		Timers->SetTimer(Inner, [&InnerCalls]() { ++InnerCalls; }, 0.0001f, false);
+	}, 0.01f, false);
+
+	TickFrames(2);
+	EXPECT_EQ(InnerCalls, 0);
+	TickFrames(1);
+	EXPECT_EQ(InnerCalls, 1);
+}
+
+TEST_F(TimerManagerTest, ForNextTickFiresOnTheNextStepOnly)
+{
+	int32 Calls = 0;
+	FTimerHandle NextTick = Timers->SetTimerForNextTick([&Calls]() { ++Calls; });
+	EXPECT_TRUE(Timers->IsTimerActive(NextTick));
+	TickFrames(1);
+	EXPECT_EQ(Calls, 1);
+	TickFrames(3);
+	EXPECT_EQ(Calls, 1);
+	EXPECT_FALSE(Timers->TimerExists(NextTick));
+}
+
+TEST_F(TimerManagerTest, PauseKeepsTheRemainingTimeUntilUnpaused)
+{
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.5f, false);
+	TickFrames(1 + 12);
+	const float RemainingBefore = Timers->GetTimerRemaining(Handle);
+	EXPECT_NEAR(RemainingBefore, 0.3f, 1e-4);
+
+	Timers->PauseTimer(Handle);
+	EXPECT_TRUE(Timers->IsTimerPaused(Handle));
+	EXPECT_FALSE(Timers->IsTimerActive(Handle));
+	TickFrames(120);
+	EXPECT_EQ(Probe->MethodCalls, 0);
+	EXPECT_NEAR(Timers->GetTimerRemaining(Handle), RemainingBefore, 1e-6);
+	EXPECT_NEAR(Timers->GetTimerElapsed(Handle), 0.5f - RemainingBefore, 1e-6);
+
+	Timers->UnPauseTimer(Handle);
+	TickFrames(18);
+	EXPECT_EQ(Probe->MethodCalls, 0);
+	TickFrames(2);
+	EXPECT_EQ(Probe->MethodCalls, 1);
+}
+
+TEST_F(TimerManagerTest, QueriesOfAnUnknownHandleGiveTheEnginesDefaults)
+{
+	FTimerHandle Unknown;
+	EXPECT_FALSE(Timers->IsTimerActive(Unknown));
+	EXPECT_FALSE(Timers->IsTimerPaused(Unknown));
+	EXPECT_EQ(Timers->GetTimerRate(Unknown), -1.f);
+	EXPECT_EQ(Timers->GetTimerRemaining(Unknown), -1.f);
+	EXPECT_EQ(Timers->GetTimerElapsed(Unknown), -1.f);
+
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.25f, true);
+	EXPECT_EQ(Timers->GetTimerRate(Handle), 0.25f);
+	FTimerHandle Cleared = Handle;
+	Timers->ClearTimer(Handle);
+	EXPECT_FALSE(Handle.IsValid());
+	EXPECT_EQ(Timers->GetTimerRate(Cleared), -1.f);
+}
+
+TEST_F(TimerManagerTest, ZeroRateClearsTheTimer)
+{
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.25f, true);
+	const FTimerHandle Old = Handle;
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.f, true);
+	EXPECT_FALSE(Handle.IsValid());
+	EXPECT_FALSE(Timers->TimerExists(Old));
+}
+
+TEST_F(TimerManagerTest, ClearAllTimersForObjectLeavesOtherTimers)
+{
+	UTimerProbe* Other = NewObject<UTimerProbe>(World, TEXT("Other"));
+	FTimerHandle OtherHandle;
+	FTimerHandle ByName;
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.1f, true);
+	Timers->SetTimer(ByName, FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnTimerFunction"))), 0.1f, true);
+	Timers->SetTimer(OtherHandle, Other, &UTimerProbe::OnTimerMethod, 0.1f, true);
+
+	Timers->ClearAllTimersForObject(Probe);
+
+	EXPECT_FALSE(Timers->TimerExists(Handle));
+	EXPECT_FALSE(Timers->TimerExists(ByName));
+	EXPECT_TRUE(Timers->TimerExists(OtherHandle));
+}
+
+TEST_F(TimerManagerTest, CleanupWorldEndsTheWorldsTimers)
+{
+	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.1f, true);
+	World->CleanupWorld();
+	EXPECT_EQ(Timers->GetNumTimers(), 0);
+}
