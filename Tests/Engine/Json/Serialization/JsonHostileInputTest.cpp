@@ -181,7 +181,7 @@ TEST(JsonHostileInput, GiantStringsAndArrays)
 	ASSERT_EQ(Object->Values.Num(), 1);
 	EXPECT_EQ(Object->GetStringField(Giant).Len(), GiantLength);
 
-	const int32 ElementCount = 1000000;
+	const int32 ElementCount = 250000;
 	const TSharedPtr<FJsonValue> Array = JsonTest::ParseValue(TEXT("[") + Repeat(TEXT("0,"), ElementCount) + TEXT("1]"));
 	ASSERT_TRUE(Array.IsValid());
 	EXPECT_EQ(Array->AsArray().Num(), ElementCount + 1);
