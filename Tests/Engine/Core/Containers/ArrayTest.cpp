@@ -119,6 +119,22 @@ TEST_F(ArrayTest, AddingAnElementOfTheSameArrayDuringGrowthCopiesTheOldValue)
 	EXPECT_EQ(Items[0], std::string(100, 'a'));
 }
 
+TEST_F(ArrayTest, GetRefAddsReturnTheNewElementEvenWhenTheArrayGrows)
+{
+	TArray<FTracked> Items;
+	for (int32 Index = 0; Index < 100; ++Index)
+	{
+		// Starting empty, and again at every growth, the element lands in a new block.
+		FTracked& Added = Index % 3 == 0 ? Items.Add_GetRef(FTracked(Index))
+			: Index % 3 == 1              ? Items.EmplaceGetRef(Index)
+										  : Items.AddDefaulted_GetRef();
+		EXPECT_EQ(&Added, &Items.Last()) << "at " << Index;
+	}
+	TArray<int32> Numbers;
+	Numbers.AddZeroed_GetRef() = 5;
+	EXPECT_EQ(Numbers[0], 5);
+}
+
 TEST_F(ArrayTest, AppendOfItselfDoublesTheContents)
 {
 	TArray<int32> Items = Values({1, 2, 3});

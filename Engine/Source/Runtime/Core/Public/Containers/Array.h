@@ -182,7 +182,9 @@ public:
 	template <typename... ArgTypes>
 	ElementType& EmplaceGetRef(ArgTypes&&... Args)
 	{
-		return Data[Emplace(Forward<ArgTypes>(Args)...)];
+		// Not Data[Emplace(...)]: Data would be read before Emplace moves the block.
+		const int32 Index = Emplace(Forward<ArgTypes>(Args)...);
+		return Data[Index];
 	}
 
 	template <typename... ArgTypes>
@@ -205,7 +207,11 @@ public:
 		return First;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		const int32 Index = AddDefaulted();
+		return Data[Index];
+	}
 
 	/** Adds Count elements whose bytes are all zero; returns the index of the first. */
 	int32 AddZeroed(int32 Count = 1)
@@ -215,7 +221,11 @@ public:
 		return First;
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed()]; }
+	ElementType& AddZeroed_GetRef()
+	{
+		const int32 Index = AddZeroed();
+		return Data[Index];
+	}
 
 	/** Adds Count elements left unconstructed, for the caller to fill; returns the index of the first. */
 	int32 AddUninitialized(int32 Count = 1)
