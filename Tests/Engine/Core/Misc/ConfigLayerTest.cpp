@@ -73,7 +73,8 @@ namespace
 		EXPECT_TRUE(Capture.ContainsMessage(TEXT("Bad.ini:3: expected Key=Value")));
 		EXPECT_TRUE(Capture.ContainsMessage(TEXT("Bad.ini:4: the key is empty")));
 		EXPECT_TRUE(Capture.ContainsMessage(TEXT("Bad.ini:6: malformed section header")));
-		EXPECT_EQ(Capture.CountLines(FName(TEXT("LogConfig")), ELogVerbosity::Warning), 4);
+		EXPECT_TRUE(Capture.ContainsMessage(TEXT("Bad.ini:7:")));
+		EXPECT_EQ(Capture.CountLines(FName(TEXT("LogConfig")), ELogVerbosity::Warning), 5);
 	}
 
 	TEST(ConfigLayerTest, TextFormReadsBackToTheSameValues)

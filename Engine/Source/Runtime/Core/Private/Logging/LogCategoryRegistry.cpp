@@ -110,3 +110,14 @@ void FLogCategoryRegistry::ProcessConfigAndCommandLine()
 		ProcessLogCommands(Commands);
 	}
 }
+
+FLogCategoryRegistrant::FLogCategoryRegistrant(FLogCategoryBase& InCategory)
+	: Category(InCategory)
+{
+	FLogCategoryRegistry::Get().Register(&Category);
+}
+
+FLogCategoryRegistrant::~FLogCategoryRegistrant()
+{
+	FLogCategoryRegistry::Get().Unregister(&Category);
+}

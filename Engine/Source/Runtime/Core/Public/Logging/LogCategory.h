@@ -7,25 +7,35 @@
 #include <atomic>
 
 /**
- * A named log channel. Categories are globals built during static initialisation; each registers
- * itself with FLogCategoryRegistry on construction and leaves it on destruction, so a category can
- * be found by name and used from other static initialisers.
+ * A named log channel.
+ *
+ * Categories are globals whose constructor is constexpr, so they are constant-initialised: a
+ * category is ready before any static initialiser runs, whichever file defines it, and may be
+ * used from any of them. DEFINE_LOG_CATEGORY adds a registrant that enters the category into
+ * FLogCategoryRegistry during static initialisation (and removes it at exit), which is how a
+ * category is found by name.
  *
  * The run-time verbosity may be changed from any thread; it can never exceed the compile-time
  * verbosity, which also removes the more verbose UE_LOG calls from the build.
  */
 struct CORE_API FLogCategoryBase
 {
-	FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type InDefaultVerbosity,
-		ELogVerbosity::Type InCompileTimeVerbosity);
-	~FLogCategoryBase();
+	constexpr FLogCategoryBase(const TCHAR* InCategoryName, ELogVerbosity::Type InDefaultVerbosity,
+		ELogVerbosity::Type InCompileTimeVerbosity)
+		: CategoryName(InCategoryName)
+		, DefaultVerbosity(InDefaultVerbosity)
+		, CompileTimeVerbosityLevel(InCompileTimeVerbosity)
+		, Verbosity(CapVerbosity(InDefaultVerbosity, InCompileTimeVerbosity))
+	{
+	}
+
 	FLogCategoryBase(const FLogCategoryBase&) = delete;
 	FLogCategoryBase& operator=(const FLogCategoryBase&) = delete;
 
 	/** True when a message of that verbosity would not be written. */
 	bool IsSuppressed(ELogVerbosity::Type VerbosityLevel) const;
 
-	const FName& GetCategoryName() const;
+	FName GetCategoryName() const;
 	ELogVerbosity::Type GetVerbosity() const;
 	ELogVerbosity::Type GetDefaultVerbosity() const;
 	ELogVerbosity::Type GetCompileTimeVerbosity() const;
@@ -37,7 +47,13 @@ struct CORE_API FLogCategoryBase
 	void ResetFromDefault();
 
 private:
-	FName CategoryFName;
+	static constexpr uint8 CapVerbosity(ELogVerbosity::Type Requested, ELogVerbosity::Type CompileTime)
+	{
+		const uint8 Level = Requested & ELogVerbosity::VerbosityMask;
+		return Level < CompileTime ? Level : static_cast<uint8>(CompileTime);
+	}
+
+	const TCHAR* CategoryName;
 	ELogVerbosity::Type DefaultVerbosity;
 	ELogVerbosity::Type CompileTimeVerbosityLevel;
 	std::atomic<uint8> Verbosity;
@@ -53,7 +69,7 @@ struct FLogCategory : public FLogCategoryBase
 		"Invalid default verbosity");
 	static_assert(InCompileTimeVerbosity < ELogVerbosity::NumVerbosity, "Invalid compile-time verbosity");
 
-	explicit FLogCategory(const TCHAR* InCategoryName)
+	constexpr explicit FLogCategory(const TCHAR* InCategoryName)
 		: FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)
 	{
 	}

@@ -9,9 +9,9 @@
 struct FLogCategoryBase;
 
 /**
- * Every live log category, found by name. Categories add themselves while static initialisation
- * runs, so the registry is created on first use and never destroyed: categories that are destroyed
- * at exit can still remove themselves. Thread-safe.
+ * Every defined log category, found by name. Categories are entered by their registrants while
+ * static initialisation runs, so the registry is created on first use and never destroyed:
+ * registrants destroyed at exit can still remove their categories. Thread-safe.
  *
  * Verbosity commands have the form "LogTemp Verbose, LogFoo off, global Warning": a category name
  * (or "global" for every category) and a verbosity name, entries separated by commas.
@@ -46,4 +46,17 @@ private:
 
 	mutable FCriticalSection Lock;
 	TArray<FLogCategoryBase*> Categories;
+};
+
+/** Enters a category into the registry for the registrant's lifetime (see DEFINE_LOG_CATEGORY). */
+class CORE_API FLogCategoryRegistrant
+{
+public:
+	explicit FLogCategoryRegistrant(FLogCategoryBase& InCategory);
+	~FLogCategoryRegistrant();
+	FLogCategoryRegistrant(const FLogCategoryRegistrant&) = delete;
+	FLogCategoryRegistrant& operator=(const FLogCategoryRegistrant&) = delete;
+
+private:
+	FLogCategoryBase& Category;
 };

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Logging/LogCategory.h"
+#include "Logging/LogCategoryRegistry.h"
 #include "Logging/LogVerbosity.h"
 
 #include <type_traits>
@@ -77,38 +78,43 @@ struct CORE_API FMsg
 	extern struct FLogCategory##CategoryName \
 		: public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
 	{ \
-		FLogCategory##CategoryName() \
+		constexpr FLogCategory##CategoryName() \
 			: FLogCategory(TEXT(#CategoryName)) \
 		{ \
 		} \
 	} CategoryName;
 
-/** Defines the category that DECLARE_LOG_CATEGORY_EXTERN declared. */
-#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory##CategoryName CategoryName;
+/** Defines the category that DECLARE_LOG_CATEGORY_EXTERN declared, and registers it by name. */
+#define DEFINE_LOG_CATEGORY(CategoryName) \
+	constinit FLogCategory##CategoryName CategoryName; \
+	static FLogCategoryRegistrant CategoryName##Registrant(CategoryName);
 
 /** Declares and defines a category visible only in the current source file. */
 #define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-	static struct FLogCategory##CategoryName \
+	constinit static struct FLogCategory##CategoryName \
 		: public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
 	{ \
-		FLogCategory##CategoryName() \
+		constexpr FLogCategory##CategoryName() \
 			: FLogCategory(TEXT(#CategoryName)) \
 		{ \
 		} \
-	} CategoryName;
+	} CategoryName; \
+	static FLogCategoryRegistrant CategoryName##Registrant(CategoryName);
 
 /** Declares a category as a static member of a class; define it with DEFINE_LOG_CATEGORY_CLASS. */
 #define DECLARE_LOG_CATEGORY_CLASS(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
 	static struct FLogCategory##CategoryName \
 		: public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
 	{ \
-		FLogCategory##CategoryName() \
+		constexpr FLogCategory##CategoryName() \
 			: FLogCategory(TEXT(#CategoryName)) \
 		{ \
 		} \
 	} CategoryName;
 
-#define DEFINE_LOG_CATEGORY_CLASS(Class, CategoryName) Class::FLogCategory##CategoryName Class::CategoryName;
+#define DEFINE_LOG_CATEGORY_CLASS(Class, CategoryName) \
+	constinit Class::FLogCategory##CategoryName Class::CategoryName; \
+	static FLogCategoryRegistrant Class##CategoryName##Registrant(Class::CategoryName);
 
 /** The general-purpose category: default Log, every verbosity compiled in. */
 CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All);
