@@ -10,6 +10,7 @@
 #endif
 
 class UObject;
+class UClass;
 class UFunction;
 class FProperty;
 struct FFrame;

@@ -1,0 +1,7 @@
+#include "CoreUObjectLog.h"
+
+DEFINE_LOG_CATEGORY(LogUObjectGlobals);
+DEFINE_LOG_CATEGORY(LogClass);
+DEFINE_LOG_CATEGORY(LogProperty);
+DEFINE_LOG_CATEGORY(LogGarbage);
+DEFINE_LOG_CATEGORY(LogScript);

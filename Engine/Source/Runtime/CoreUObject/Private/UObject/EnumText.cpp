@@ -1,0 +1,34 @@
+#include "EnumText.h"
+
+#include "PropertyText.h"
+#include "UObject/Enum.h"
+
+namespace UE::PropertyText
+{
+	FString ExportEnumValue(const UEnum* Enum, int64 Value)
+	{
+		const int32 Index = Enum->GetIndexByValue(Value);
+		return Index == INDEX_NONE ? FString::Printf(TEXT("%lld"), (long long)Value) : Enum->GetNameStringByIndex(Index);
+	}
+
+	bool ParseEnumValue(const UEnum* Enum, const FString& Word, int64& OutValue)
+	{
+		if (Word.IsEmpty())
+		{
+			return false;
+		}
+		const int32 Index = Enum->GetIndexByName(FName(Word));
+		if (Index != INDEX_NONE)
+		{
+			OutValue = Enum->GetValueByIndex(Index);
+			return true;
+		}
+		int64 Number = 0;
+		if (ParseSigned(Word, Number) && Enum->IsValidEnumValue(Number))
+		{
+			OutValue = Number;
+			return true;
+		}
+		return false;
+	}
+}

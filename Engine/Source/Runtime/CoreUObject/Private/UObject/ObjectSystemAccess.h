@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/UObjectBase.h"
+#include "UObject/UObjectArray.h"
+#include "UObject/UObjectGlobals.h"
+
+class UObject;
+class UClass;
+
+// What the object system does to objects behind their public interface.
+struct FObjectSystemAccess
+{
+	static void SetClass(UObjectBase* Object, UClass* Class);
+	// Moves the object to another outer, keeping the name tables right.
+	static void SetOuter(UObjectBase* Object, UObject* NewOuter);
+	static FUObjectItem* GetItem(const UObjectBase* Object);
+	static bool HasInternalFlags(const UObjectBase* Object, EInternalObjectFlags Flags);
+	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.
+	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage);
+};
+
+// Zeroed storage for an object of Size bytes, aligned for it; freed with FreeObjectMemory.
+void* AllocateObjectMemory(int32 Size, int32 Alignment);
+void FreeObjectMemory(void* Memory, int32 Alignment);
+
+// StaticConstructObject_Internal with the archetype given rather than found: the reflection
+// objects themselves are made this way, before any class default object can exist.
+UObject* StaticConstructObjectWithArchetype(const FStaticConstructObjectParameters& Params, UObject* Archetype);
+
+// The reflection objects the generated code makes: rooted, public and native.
+UObject* ConstructCompiledInObject(UClass* Class, UObject* Outer, FName Name);
+UPackage* FindOrCreateScriptPackage(const TCHAR* PackageName);
+
+// The Core delegate hooks, installed once.
+void InstallDelegateObjectHooks();

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "UObject/ScriptDelegate.h"
+#include "UObject/MulticastScriptDelegate.h"
