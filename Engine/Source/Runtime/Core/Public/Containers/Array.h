@@ -14,6 +14,9 @@
 #include <new>
 #include <type_traits>
 
+template <typename ElementType>
+class TArrayView;
+
 /** Whether a container may give memory back when it gets smaller. */
 enum class EAllowShrinking : uint8
 {
@@ -52,6 +55,12 @@ public:
 	TArray(const TArray& Other)
 	{
 		AppendCopies(Other.Data, Other.ArrayNum);
+	}
+
+	template <typename OtherElementType>
+	explicit TArray(const TArrayView<OtherElementType>& View)
+	{
+		AppendCopies(View.GetData(), View.Num());
 	}
 
 	template <typename OtherAllocator>
