@@ -15,8 +15,8 @@ namespace
 		void SetUp() override
 		{
 			const TSharedPtr<FJsonValue> Value = JsonTest::ParseValue(
-				TEXT("{\"X_mean\": [1, 2], \"Count\": 3, \"Ratio\": 2.5, \"Name\": \"Oak\", \"Flag\": true, \"Nothing\": null, "
-					 "\"Inner\": {\"Depth\": 1}, \"Text\": \"7.5\"}"));
+			    TEXT("{\"X_mean\": [1, 2], \"Count\": 3, \"Ratio\": 2.5, \"Name\": \"Oak\", \"Flag\": true, \"Nothing\": null, "
+			         "\"Inner\": {\"Depth\": 1}, \"Text\": \"7.5\"}"));
 			ASSERT_TRUE(Value.IsValid());
 			Object = Value->AsObject();
 		}
@@ -52,11 +52,11 @@ TEST_F(JsonObjectFields, GetArrayFieldMissingOrMistypedIsEmptyWithAWarning)
 		const char* Warning;
 	};
 	const FCase Cases[] = {
-		{TEXT("weights"), "Field 'weights' was not found."},
-		{TEXT("Count"), "Field 'Count' is of type 'Number', not 'Array'."},
-		{TEXT("Name"), "Field 'Name' is of type 'String', not 'Array'."},
-		{TEXT("Nothing"), "Field 'Nothing' is of type 'Null', not 'Array'."},
-		{TEXT("Inner"), "Field 'Inner' is of type 'Object', not 'Array'."},
+	    {TEXT("weights"), "Field 'weights' was not found."},
+	    {TEXT("Count"), "Field 'Count' is of type 'Number', not 'Array'."},
+	    {TEXT("Name"), "Field 'Name' is of type 'String', not 'Array'."},
+	    {TEXT("Nothing"), "Field 'Nothing' is of type 'Null', not 'Array'."},
+	    {TEXT("Inner"), "Field 'Inner' is of type 'Object', not 'Array'."},
 	};
 	for (const FCase& Case : Cases)
 	{

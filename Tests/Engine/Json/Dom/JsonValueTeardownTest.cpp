@@ -25,8 +25,8 @@ namespace
 
 	TSharedPtr<FJsonValue> JsonArrayOfNumbers()
 	{
-		return MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>{
-			MakeShared<FJsonValueNumber>(1), MakeShared<FJsonValueNumber>(2), MakeShared<FJsonValueNumber>(3)});
+		return MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>{MakeShared<FJsonValueNumber>(1), MakeShared<FJsonValueNumber>(2),
+		                                                                  MakeShared<FJsonValueNumber>(3)});
 	}
 
 	int32 CountArrayDepth(const TSharedPtr<FJsonValue>& Value)

@@ -33,30 +33,30 @@ namespace
 	TArray<FNumberReadingCase> NumberReadingCases()
 	{
 		return {
-			{"number", MakeShared<FJsonValueNumber>(2.5), true, 2.5},
-			{"negative number", MakeShared<FJsonValueNumber>(-7), true, -7},
-			{"numeric string", MakeShared<FJsonValueString>(TEXT("2.5")), true, 2.5},
-			{"string with exponent", MakeShared<FJsonValueString>(TEXT("-1e3")), true, -1000},
-			{"string with plus sign", MakeShared<FJsonValueString>(TEXT("+4")), true, 4},
-			{"string without integer part", MakeShared<FJsonValueString>(TEXT(".5")), true, 0.5},
-			{"string without fraction digits", MakeShared<FJsonValueString>(TEXT("5.")), true, 5},
-			{"word", MakeShared<FJsonValueString>(TEXT("abc")), false, 0},
-			{"empty string", MakeShared<FJsonValueString>(TEXT("")), false, 0},
-			{"leading space", MakeShared<FJsonValueString>(TEXT(" 2")), false, 0},
-			{"trailing text", MakeShared<FJsonValueString>(TEXT("2x")), false, 0},
-			{"two points", MakeShared<FJsonValueString>(TEXT("1.2.3")), false, 0},
-			{"bare sign", MakeShared<FJsonValueString>(TEXT("-")), false, 0},
-			{"bare point", MakeShared<FJsonValueString>(TEXT(".")), false, 0},
-			{"exponent without digits", MakeShared<FJsonValueString>(TEXT("1e")), false, 0},
-			{"hexadecimal", MakeShared<FJsonValueString>(TEXT("0x10")), false, 0},
-			{"infinity word", MakeShared<FJsonValueString>(TEXT("inf")), false, 0},
-			{"nan word", MakeShared<FJsonValueString>(TEXT("nan")), false, 0},
-			{"overflowing string", MakeShared<FJsonValueString>(TEXT("1e400")), false, 0},
-			{"true", MakeShared<FJsonValueBoolean>(true), true, 1},
-			{"false", MakeShared<FJsonValueBoolean>(false), true, 0},
-			{"null", MakeShared<FJsonValueNull>(), false, 0},
-			{"array", MakeEmptyArray(), false, 0},
-			{"object", MakeEmptyObject(), false, 0},
+		    {"number", MakeShared<FJsonValueNumber>(2.5), true, 2.5},
+		    {"negative number", MakeShared<FJsonValueNumber>(-7), true, -7},
+		    {"numeric string", MakeShared<FJsonValueString>(TEXT("2.5")), true, 2.5},
+		    {"string with exponent", MakeShared<FJsonValueString>(TEXT("-1e3")), true, -1000},
+		    {"string with plus sign", MakeShared<FJsonValueString>(TEXT("+4")), true, 4},
+		    {"string without integer part", MakeShared<FJsonValueString>(TEXT(".5")), true, 0.5},
+		    {"string without fraction digits", MakeShared<FJsonValueString>(TEXT("5.")), true, 5},
+		    {"word", MakeShared<FJsonValueString>(TEXT("abc")), false, 0},
+		    {"empty string", MakeShared<FJsonValueString>(TEXT("")), false, 0},
+		    {"leading space", MakeShared<FJsonValueString>(TEXT(" 2")), false, 0},
+		    {"trailing text", MakeShared<FJsonValueString>(TEXT("2x")), false, 0},
+		    {"two points", MakeShared<FJsonValueString>(TEXT("1.2.3")), false, 0},
+		    {"bare sign", MakeShared<FJsonValueString>(TEXT("-")), false, 0},
+		    {"bare point", MakeShared<FJsonValueString>(TEXT(".")), false, 0},
+		    {"exponent without digits", MakeShared<FJsonValueString>(TEXT("1e")), false, 0},
+		    {"hexadecimal", MakeShared<FJsonValueString>(TEXT("0x10")), false, 0},
+		    {"infinity word", MakeShared<FJsonValueString>(TEXT("inf")), false, 0},
+		    {"nan word", MakeShared<FJsonValueString>(TEXT("nan")), false, 0},
+		    {"overflowing string", MakeShared<FJsonValueString>(TEXT("1e400")), false, 0},
+		    {"true", MakeShared<FJsonValueBoolean>(true), true, 1},
+		    {"false", MakeShared<FJsonValueBoolean>(false), true, 0},
+		    {"null", MakeShared<FJsonValueNull>(), false, 0},
+		    {"array", MakeEmptyArray(), false, 0},
+		    {"object", MakeEmptyObject(), false, 0},
 		};
 	}
 }
@@ -99,18 +99,18 @@ TEST(JsonValue, IntegerReadingRoundsHalfAwayFromZeroWithinRange)
 		int32 Expected;
 	};
 	const FCase Cases[] = {
-		{2.4, true, 2},
-		{2.5, true, 3},
-		{-2.5, true, -3},
-		{-0.4, true, 0},
-		{2147483647.0, true, 2147483647},
-		{2147483647.4, true, 2147483647},
-		{2147483647.5, false, 0},
-		{-2147483648.0, true, std::numeric_limits<int32>::min()},
-		{-2147483648.5, false, 0},
-		{1e300, false, 0},
-		{std::numeric_limits<double>::infinity(), false, 0},
-		{std::numeric_limits<double>::quiet_NaN(), false, 0},
+	    {2.4, true, 2},
+	    {2.5, true, 3},
+	    {-2.5, true, -3},
+	    {-0.4, true, 0},
+	    {2147483647.0, true, 2147483647},
+	    {2147483647.4, true, 2147483647},
+	    {2147483647.5, false, 0},
+	    {-2147483648.0, true, std::numeric_limits<int32>::min()},
+	    {-2147483648.5, false, 0},
+	    {1e300, false, 0},
+	    {std::numeric_limits<double>::infinity(), false, 0},
+	    {std::numeric_limits<double>::quiet_NaN(), false, 0},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -174,17 +174,17 @@ TEST(JsonValue, StringReadingOfEveryKind)
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-		{"string", MakeShared<FJsonValueString>(TEXT("Tab\there")), true, "Tab\there"},
-		{"whole number", MakeShared<FJsonValueNumber>(3), true, "3"},
-		{"negative fraction", MakeShared<FJsonValueNumber>(-2.5), true, "-2.5"},
-		{"shortest form", MakeShared<FJsonValueNumber>(0.1), true, "0.1"},
-		{"large number", MakeShared<FJsonValueNumber>(1e300), true, "1e+300"},
-		{"infinity", MakeShared<FJsonValueNumber>(std::numeric_limits<double>::infinity()), false, ""},
-		{"true", MakeShared<FJsonValueBoolean>(true), true, "true"},
-		{"false", MakeShared<FJsonValueBoolean>(false), true, "false"},
-		{"null", MakeShared<FJsonValueNull>(), false, ""},
-		{"array", MakeEmptyArray(), false, ""},
-		{"object", MakeEmptyObject(), false, ""},
+	    {"string", MakeShared<FJsonValueString>(TEXT("Tab\there")), true, "Tab\there"},
+	    {"whole number", MakeShared<FJsonValueNumber>(3), true, "3"},
+	    {"negative fraction", MakeShared<FJsonValueNumber>(-2.5), true, "-2.5"},
+	    {"shortest form", MakeShared<FJsonValueNumber>(0.1), true, "0.1"},
+	    {"large number", MakeShared<FJsonValueNumber>(1e300), true, "1e+300"},
+	    {"infinity", MakeShared<FJsonValueNumber>(std::numeric_limits<double>::infinity()), false, ""},
+	    {"true", MakeShared<FJsonValueBoolean>(true), true, "true"},
+	    {"false", MakeShared<FJsonValueBoolean>(false), true, "false"},
+	    {"null", MakeShared<FJsonValueNull>(), false, ""},
+	    {"array", MakeEmptyArray(), false, ""},
+	    {"object", MakeEmptyObject(), false, ""},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -207,17 +207,17 @@ TEST(JsonValue, BoolReadingOfEveryKind)
 		bool bExpected;
 	};
 	const FCase Cases[] = {
-		{"true", MakeShared<FJsonValueBoolean>(true), true, true},
-		{"false", MakeShared<FJsonValueBoolean>(false), true, false},
-		{"zero", MakeShared<FJsonValueNumber>(0), true, false},
-		{"non-zero", MakeShared<FJsonValueNumber>(-0.5), true, true},
-		{"word true in capitals", MakeShared<FJsonValueString>(TEXT("TRUE")), true, true},
-		{"word false", MakeShared<FJsonValueString>(TEXT("False")), true, false},
-		{"numeric string zero", MakeShared<FJsonValueString>(TEXT("0")), true, false},
-		{"numeric string", MakeShared<FJsonValueString>(TEXT("1.5")), true, true},
-		{"other word", MakeShared<FJsonValueString>(TEXT("yes")), false, false},
-		{"null", MakeShared<FJsonValueNull>(), false, false},
-		{"array", MakeEmptyArray(), false, false},
+	    {"true", MakeShared<FJsonValueBoolean>(true), true, true},
+	    {"false", MakeShared<FJsonValueBoolean>(false), true, false},
+	    {"zero", MakeShared<FJsonValueNumber>(0), true, false},
+	    {"non-zero", MakeShared<FJsonValueNumber>(-0.5), true, true},
+	    {"word true in capitals", MakeShared<FJsonValueString>(TEXT("TRUE")), true, true},
+	    {"word false", MakeShared<FJsonValueString>(TEXT("False")), true, false},
+	    {"numeric string zero", MakeShared<FJsonValueString>(TEXT("0")), true, false},
+	    {"numeric string", MakeShared<FJsonValueString>(TEXT("1.5")), true, true},
+	    {"other word", MakeShared<FJsonValueString>(TEXT("yes")), false, false},
+	    {"null", MakeShared<FJsonValueNull>(), false, false},
+	    {"array", MakeEmptyArray(), false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -233,7 +233,7 @@ TEST(JsonValue, BoolReadingOfEveryKind)
 TEST(JsonValue, AsArrayOfANonArrayIsEmptyWithAWarning)
 {
 	const TSharedPtr<FJsonValue> NonArrays[] = {MakeShared<FJsonValueNumber>(7), MakeShared<FJsonValueString>(TEXT("[1]")),
-		MakeShared<FJsonValueNull>(), MakeEmptyObject()};
+	                                            MakeShared<FJsonValueNull>(), MakeEmptyObject()};
 	for (const TSharedPtr<FJsonValue>& Value : NonArrays)
 	{
 		SCOPED_TRACE(Utf8(FJsonValue::GetTypeName(Value->Type)));
@@ -290,17 +290,17 @@ TEST(JsonValue, CompareEqualIsDeep)
 		bool bEqual;
 	};
 	const FCase Cases[] = {
-		{TEXT("{\"a\": 1, \"b\": [1, {\"c\": null}]}"), TEXT("{\"B\": [1, {\"C\": null}], \"a\": 1.0}"), true},
-		{TEXT("[1, 2]"), TEXT("[2, 1]"), false},
-		{TEXT("[1, 2]"), TEXT("[1, 2, 3]"), false},
-		{TEXT("\"abc\""), TEXT("\"ABC\""), false},
-		{TEXT("1"), TEXT("true"), false},
-		{TEXT("{}"), TEXT("[]"), false},
-		{TEXT("{\"a\": 1}"), TEXT("{\"a\": 1, \"b\": 2}"), false},
-		{TEXT("{\"a\": 1}"), TEXT("{\"b\": 1}"), false},
-		{TEXT("[[[[\"x\"]]]]"), TEXT("[[[[\"x\"]]]]"), true},
-		{TEXT("[[[[\"x\"]]]]"), TEXT("[[[[\"y\"]]]]"), false},
-		{TEXT("null"), TEXT("null"), true},
+	    {TEXT("{\"a\": 1, \"b\": [1, {\"c\": null}]}"), TEXT("{\"B\": [1, {\"C\": null}], \"a\": 1.0}"), true},
+	    {TEXT("[1, 2]"), TEXT("[2, 1]"), false},
+	    {TEXT("[1, 2]"), TEXT("[1, 2, 3]"), false},
+	    {TEXT("\"abc\""), TEXT("\"ABC\""), false},
+	    {TEXT("1"), TEXT("true"), false},
+	    {TEXT("{}"), TEXT("[]"), false},
+	    {TEXT("{\"a\": 1}"), TEXT("{\"a\": 1, \"b\": 2}"), false},
+	    {TEXT("{\"a\": 1}"), TEXT("{\"b\": 1}"), false},
+	    {TEXT("[[[[\"x\"]]]]"), TEXT("[[[[\"x\"]]]]"), true},
+	    {TEXT("[[[[\"x\"]]]]"), TEXT("[[[[\"y\"]]]]"), false},
+	    {TEXT("null"), TEXT("null"), true},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -60,11 +60,11 @@ namespace
 TEST(JsonHostileInput, DeepNestingFailsWithoutExhaustingTheStack)
 {
 	const FString Texts[] = {
-		NestedArrays(HostileDepth),
-		Repeat(TEXT("["), HostileDepth),
-		NestedObjects(HostileDepth),
-		Repeat(TEXT("{\"a\":["), HostileDepth / 2),
-		TEXT("{\"model\": ") + NestedArrays(HostileDepth) + TEXT("}"),
+	    NestedArrays(HostileDepth),
+	    Repeat(TEXT("["), HostileDepth),
+	    NestedObjects(HostileDepth),
+	    Repeat(TEXT("{\"a\":["), HostileDepth / 2),
+	    TEXT("{\"model\": ") + NestedArrays(HostileDepth) + TEXT("}"),
 	};
 	for (const FString& Text : Texts)
 	{
@@ -86,7 +86,7 @@ TEST(JsonHostileInput, NestingLimitIsExact)
 TEST(JsonHostileInput, EveryTruncationOfADocumentFails)
 {
 	const FString Document = TEXT("{\"X_mean\": [1.5, -2e3, 0], \"name\": \"w\\u00e9\\\"x\", \"weights\": [[1, 2], []], \"ok\": true, "
-								  "\"none\": null}");
+	                              "\"none\": null}");
 	ASSERT_TRUE(ParsesAsValue(Document));
 	for (int32 Length = 0; Length < Document.Len(); ++Length)
 	{
@@ -100,13 +100,13 @@ TEST(JsonHostileInput, InvalidUtf8BytesNeverCrash)
 {
 	// Bytes that no UTF-8 decoder accepts, as whatever a file reader made of them.
 	const char* const ByteTexts[] = {
-		"\xFF\xFE{}",
-		"{\"a\": \"\xC3\x28\"}",
-		"{\"a\": \"\xED\xA0\x80\"}",
-		"{\"a\": \"\xF8\x88\x80\x80\x80\"}",
-		"{\"\xC0\xAF\": 1}",
-		"[\"\xE2\x82\"]",
-		"\x80",
+	    "\xFF\xFE{}",
+	    "{\"a\": \"\xC3\x28\"}",
+	    "{\"a\": \"\xED\xA0\x80\"}",
+	    "{\"a\": \"\xF8\x88\x80\x80\x80\"}",
+	    "{\"\xC0\xAF\": 1}",
+	    "[\"\xE2\x82\"]",
+	    "\x80",
 	};
 	for (const char* Bytes : ByteTexts)
 	{

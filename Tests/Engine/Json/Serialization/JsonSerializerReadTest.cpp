@@ -19,49 +19,49 @@ namespace
 
 	// What each text parses to: any value at all, an object at the top, an array at the top.
 	const FDocumentCase DocumentCases[] = {
-		{TEXT("{}"), true, true, false},
-		{TEXT("{\"a\": 1, \"b\": [true, null, \"x\"]}"), true, true, false},
-		{TEXT("\n\t {\"a\": 1}\r\n "), true, true, false},
-		{TEXT("[]"), true, false, true},
-		{TEXT("[1, 2]"), true, false, true},
-		{TEXT("1"), true, false, false},
-		{TEXT("-0.5e-3"), true, false, false},
-		{TEXT("\"text\""), true, false, false},
-		{TEXT("true"), true, false, false},
-		{TEXT("null"), true, false, false},
-		{TEXT("1e-400"), true, false, false},
-		{TEXT("\xFEFF{}"), true, true, false},
-		{TEXT(""), false, false, false},
-		{TEXT("   "), false, false, false},
-		{TEXT("{"), false, false, false},
-		{TEXT("{\"a\":"), false, false, false},
-		{TEXT("{\"a\": 1"), false, false, false},
-		{TEXT("[1, 2"), false, false, false},
-		{TEXT("\"unterminated"), false, false, false},
-		{TEXT("{\"a\": 1,}"), false, false, false},
-		{TEXT("[1,]"), false, false, false},
-		{TEXT("{} x"), false, false, false},
-		{TEXT("{}{}"), false, false, false},
-		{TEXT("[] []"), false, false, false},
-		{TEXT("{\"a\" 1}"), false, false, false},
-		{TEXT("{'a': 1}"), false, false, false},
-		{TEXT("{a: 1}"), false, false, false},
-		{TEXT("// comment\n{}"), false, false, false},
-		{TEXT("{\"a\": tru}"), false, false, false},
-		{TEXT("NaN"), false, false, false},
-		{TEXT("Infinity"), false, false, false},
-		{TEXT("01"), false, false, false},
-		{TEXT("1."), false, false, false},
-		{TEXT(".5"), false, false, false},
-		{TEXT("+1"), false, false, false},
-		{TEXT("-"), false, false, false},
-		{TEXT("1e400"), false, false, false},
-		{TEXT("[-1e400]"), false, false, false},
-		{TEXT("{\"a\": {\"b\": 1e999}}"), false, false, false},
-		{TEXT("\"raw\ttab\""), false, false, false},
-		{TEXT("\"\\x41\""), false, false, false},
-		{TEXT("\"\\uD83D\""), false, false, false},
-		{TEXT("\"\\uDE00\""), false, false, false},
+	    {TEXT("{}"), true, true, false},
+	    {TEXT("{\"a\": 1, \"b\": [true, null, \"x\"]}"), true, true, false},
+	    {TEXT("\n\t {\"a\": 1}\r\n "), true, true, false},
+	    {TEXT("[]"), true, false, true},
+	    {TEXT("[1, 2]"), true, false, true},
+	    {TEXT("1"), true, false, false},
+	    {TEXT("-0.5e-3"), true, false, false},
+	    {TEXT("\"text\""), true, false, false},
+	    {TEXT("true"), true, false, false},
+	    {TEXT("null"), true, false, false},
+	    {TEXT("1e-400"), true, false, false},
+	    {TEXT("\xFEFF{}"), true, true, false},
+	    {TEXT(""), false, false, false},
+	    {TEXT("   "), false, false, false},
+	    {TEXT("{"), false, false, false},
+	    {TEXT("{\"a\":"), false, false, false},
+	    {TEXT("{\"a\": 1"), false, false, false},
+	    {TEXT("[1, 2"), false, false, false},
+	    {TEXT("\"unterminated"), false, false, false},
+	    {TEXT("{\"a\": 1,}"), false, false, false},
+	    {TEXT("[1,]"), false, false, false},
+	    {TEXT("{} x"), false, false, false},
+	    {TEXT("{}{}"), false, false, false},
+	    {TEXT("[] []"), false, false, false},
+	    {TEXT("{\"a\" 1}"), false, false, false},
+	    {TEXT("{'a': 1}"), false, false, false},
+	    {TEXT("{a: 1}"), false, false, false},
+	    {TEXT("// comment\n{}"), false, false, false},
+	    {TEXT("{\"a\": tru}"), false, false, false},
+	    {TEXT("NaN"), false, false, false},
+	    {TEXT("Infinity"), false, false, false},
+	    {TEXT("01"), false, false, false},
+	    {TEXT("1."), false, false, false},
+	    {TEXT(".5"), false, false, false},
+	    {TEXT("+1"), false, false, false},
+	    {TEXT("-"), false, false, false},
+	    {TEXT("1e400"), false, false, false},
+	    {TEXT("[-1e400]"), false, false, false},
+	    {TEXT("{\"a\": {\"b\": 1e999}}"), false, false, false},
+	    {TEXT("\"raw\ttab\""), false, false, false},
+	    {TEXT("\"\\x41\""), false, false, false},
+	    {TEXT("\"\\uD83D\""), false, false, false},
+	    {TEXT("\"\\uDE00\""), false, false, false},
 	};
 }
 
@@ -100,12 +100,12 @@ TEST(JsonSerializerRead, FailureLeavesTheOutputAsItWas)
 
 TEST(JsonSerializerRead, NumbersBecomeDoubles)
 {
-	const TSharedPtr<FJsonValue> Value = JsonTest::ParseValue(
-		TEXT("[0, -0, 1, -1, 1.5, 1e3, 1E-2, 9007199254740993, 18446744073709551615, -9223372036854775808, "
-			 "123456789012345678901234567890, 1e-400, 0.1]"));
+	const TSharedPtr<FJsonValue> Value =
+	    JsonTest::ParseValue(TEXT("[0, -0, 1, -1, 1.5, 1e3, 1E-2, 9007199254740993, 18446744073709551615, -9223372036854775808, "
+	                              "123456789012345678901234567890, 1e-400, 0.1]"));
 	ASSERT_TRUE(Value.IsValid());
-	const double Expected[] = {0, 0, 1, -1, 1.5, 1000, 0.01, 9007199254740992.0, 18446744073709551616.0, -9223372036854775808.0,
-		1.2345678901234568e29, 0, 0.1};
+	const double Expected[] = {
+	    0, 0, 1, -1, 1.5, 1000, 0.01, 9007199254740992.0, 18446744073709551616.0, -9223372036854775808.0, 1.2345678901234568e29, 0, 0.1};
 	const TArray<TSharedPtr<FJsonValue>>& Numbers = Value->AsArray();
 	ASSERT_EQ(Numbers.Num(), static_cast<int32>(UE_ARRAY_COUNT(Expected)));
 	for (int32 Index = 0; Index < Numbers.Num(); ++Index)
@@ -119,7 +119,7 @@ TEST(JsonSerializerRead, NumbersBecomeDoubles)
 TEST(JsonSerializerRead, StringsAreUnescapedIntoUtf16)
 {
 	const TSharedPtr<FJsonValue> Value = JsonTest::ParseValue(
-		TEXT("[\"\\\" \\\\ \\/ \\b \\f \\n \\r \\t\", \"\\u00e9\\u6F22\\uD83D\\uDE00\", \"\u00e9\u6f22\U0001F600\", \"a\\u0000b\"]"));
+	    TEXT("[\"\\\" \\\\ \\/ \\b \\f \\n \\r \\t\", \"\\u00e9\\u6F22\\uD83D\\uDE00\", \"\u00e9\u6f22\U0001F600\", \"a\\u0000b\"]"));
 	ASSERT_TRUE(Value.IsValid());
 	const TArray<TSharedPtr<FJsonValue>>& Strings = Value->AsArray();
 	ASSERT_EQ(Strings.Num(), 4);
@@ -138,8 +138,8 @@ TEST(JsonSerializerRead, StringsAreUnescapedIntoUtf16)
 TEST(JsonSerializerRead, DuplicateFieldsKeepTheLastValue)
 {
 	TSharedPtr<FJsonObject> Object;
-	ASSERT_TRUE(FJsonSerializer::Deserialize(
-		TJsonReaderFactory<>::Create(TEXT("{\"a\": 1, \"b\": 2, \"a\": 3, \"B\": [4], \"c\": 5}")), Object));
+	ASSERT_TRUE(
+	    FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(TEXT("{\"a\": 1, \"b\": 2, \"a\": 3, \"B\": [4], \"c\": 5}")), Object));
 	EXPECT_EQ(Object->Values.Num(), 3);
 	EXPECT_EQ(Object->GetNumberField(TEXT("a")), 3.0);
 	EXPECT_EQ(Object->GetArrayField(TEXT("b")).Num(), 1);
@@ -167,11 +167,11 @@ TEST(JsonSerializerRead, ErrorsTellWhatAndWhereInCharacters)
 		const char* Reason;
 	};
 	const FCase Cases[] = {
-		{TEXT("{\n  \"a\": 1,\n  \"b\" 2\n}"), 3, 7, "expected ':'"},
-		// The two-byte letter counts as one character.
-		{TEXT("{\"\u00e9\": x}"), 1, 7, "invalid literal"},
-		{TEXT("[1, 2"), 1, 6, "unexpected end of input"},
-		{TEXT("[1e400]"), 1, 6, "number overflow"},
+	    {TEXT("{\n  \"a\": 1,\n  \"b\" 2\n}"), 3, 7, "expected ':'"},
+	    // The two-byte letter counts as one character.
+	    {TEXT("{\"\u00e9\": x}"), 1, 7, "invalid literal"},
+	    {TEXT("[1, 2"), 1, 6, "unexpected end of input"},
+	    {TEXT("[1e400]"), 1, 6, "number overflow"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -183,9 +183,8 @@ TEST(JsonSerializerRead, ErrorsTellWhatAndWhereInCharacters)
 		EXPECT_EQ(Reader->GetCharacterNumber(), Case.Character);
 		const std::string Message = Utf8(Reader->GetErrorMessage());
 		EXPECT_NE(Message.find(Case.Reason), std::string::npos) << Message;
-		EXPECT_NE(Message.find("line " + std::to_string(Case.Line) + ", character " + std::to_string(Case.Character)),
-			std::string::npos)
-			<< Message;
+		EXPECT_NE(Message.find("line " + std::to_string(Case.Line) + ", character " + std::to_string(Case.Character)), std::string::npos)
+		    << Message;
 	}
 }
 

@@ -31,11 +31,11 @@ namespace
 	}
 
 	const TCHAR* const RoundTripDocuments[] = {
-		TEXT("{}"),
-		TEXT("{\"X_mean\": [180, 10, 60, 5, 3, 1], \"weights\": [[0, 0.5], [-1e-7, 3.25e10]], \"bias\": [0.1, 0.2]}"),
-		TEXT("{\"text\": \"tab\\tquote\\\"slash\\\\ \\u00e9\\uD83D\\uDE00 \\u0001\", \"empty\": \"\"}"),
-		TEXT("{\"nested\": {\"deeper\": {\"deepest\": [true, false, null, {}, []]}}}"),
-		TEXT("{\"numbers\": [0, -0, 1e300, -1e-300, 5e-324, 1.7976931348623157e308, 9007199254740993]}"),
+	    TEXT("{}"),
+	    TEXT("{\"X_mean\": [180, 10, 60, 5, 3, 1], \"weights\": [[0, 0.5], [-1e-7, 3.25e10]], \"bias\": [0.1, 0.2]}"),
+	    TEXT("{\"text\": \"tab\\tquote\\\"slash\\\\ \\u00e9\\uD83D\\uDE00 \\u0001\", \"empty\": \"\"}"),
+	    TEXT("{\"nested\": {\"deeper\": {\"deepest\": [true, false, null, {}, []]}}}"),
+	    TEXT("{\"numbers\": [0, -0, 1e300, -1e-300, 5e-324, 1.7976931348623157e308, 9007199254740993]}"),
 	};
 }
 
@@ -72,8 +72,8 @@ TEST(JsonSerializerWrite, ObjectsAreWrittenInFieldOrder)
 
 TEST(JsonSerializerWrite, ArraysAndSingleValues)
 {
-	const TArray<TSharedPtr<FJsonValue>> Array = {MakeShared<FJsonValueNumber>(1), MakeShared<FJsonValueString>(TEXT("two")),
-		nullptr, MakeShared<FJsonValueObject>(nullptr)};
+	const TArray<TSharedPtr<FJsonValue>> Array = {MakeShared<FJsonValueNumber>(1), MakeShared<FJsonValueString>(TEXT("two")), nullptr,
+	                                              MakeShared<FJsonValueObject>(nullptr)};
 	FString Out;
 	EXPECT_TRUE(FJsonSerializer::Serialize(Array, FCondensedWriterFactory::Create(&Out)));
 	EXPECT_EQ(Utf8(Out), "[1,\"two\",null,null]") << "missing values and objects are written as null";

@@ -59,17 +59,17 @@ TEST(JsonWriter, PrettyLayout)
 	WriteSample(*Writer);
 	EXPECT_TRUE(Writer->Close());
 	EXPECT_EQ(Utf8(Out), "{\n"
-						 "\t\"a\": 1,\n"
-						 "\t\"b\": [\n"
-						 "\t\ttrue,\n"
-						 "\t\tnull,\n"
-						 "\t\t{\n"
-						 "\t\t\t\"c\": \"d\"\n"
-						 "\t\t}\n"
-						 "\t],\n"
-						 "\t\"e\": {},\n"
-						 "\t\"f\": []\n"
-						 "}");
+	                     "\t\"a\": 1,\n"
+	                     "\t\"b\": [\n"
+	                     "\t\ttrue,\n"
+	                     "\t\tnull,\n"
+	                     "\t\t{\n"
+	                     "\t\t\t\"c\": \"d\"\n"
+	                     "\t\t}\n"
+	                     "\t],\n"
+	                     "\t\"e\": {},\n"
+	                     "\t\"f\": []\n"
+	                     "}");
 }
 
 TEST(JsonWriter, CondensedLayout)
@@ -100,18 +100,18 @@ TEST(JsonWriter, NumbersAreWholeOrShortest)
 		const char* Text;
 	};
 	const FCase Cases[] = {
-		{0.0, "0"},
-		{3.0, "3"},
-		{-12.0, "-12"},
-		{123456789.0, "123456789"},
-		{9007199254740991.0, "9007199254740991"},
-		{0.1, "0.1"},
-		{-2.5, "-2.5"},
-		{1.0 / 3.0, "0.3333333333333333"},
-		{0.1 + 0.2, "0.30000000000000004"},
-		{1.5e-7, "1.5e-07"},
-		{1e21, "1e+21"},
-		{1e300, "1e+300"},
+	    {0.0, "0"},
+	    {3.0, "3"},
+	    {-12.0, "-12"},
+	    {123456789.0, "123456789"},
+	    {9007199254740991.0, "9007199254740991"},
+	    {0.1, "0.1"},
+	    {-2.5, "-2.5"},
+	    {1.0 / 3.0, "0.3333333333333333"},
+	    {0.1 + 0.2, "0.30000000000000004"},
+	    {1.5e-7, "1.5e-07"},
+	    {1e21, "1e+21"},
+	    {1e300, "1e+300"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -122,8 +122,16 @@ TEST(JsonWriter, NumbersAreWholeOrShortest)
 
 TEST(JsonWriter, NumbersReadBackToTheSameBits)
 {
-	const double Numbers[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 5e-324, std::numeric_limits<double>::max(),
-		-std::numeric_limits<double>::min(), 9007199254740993.0, 18446744073709551616.0, 1e-300, 123.456e78};
+	const double Numbers[] = {0.1,
+	                          1.0 / 3.0,
+	                          2.0 / 3.0,
+	                          5e-324,
+	                          std::numeric_limits<double>::max(),
+	                          -std::numeric_limits<double>::min(),
+	                          9007199254740993.0,
+	                          18446744073709551616.0,
+	                          1e-300,
+	                          123.456e78};
 	for (const double Number : Numbers)
 	{
 		SCOPED_TRACE(Number);
@@ -175,12 +183,12 @@ TEST(JsonWriter, StringsAreEscaped)
 		const char* Text;
 	};
 	const FCase Cases[] = {
-		{TEXT("plain"), "\"plain\""},
-		{TEXT("quote \" and backslash \\"), "\"quote \\\" and backslash \\\\\""},
-		{TEXT("\n\r\t\b\f"), "\"\\n\\r\\t\\b\\f\""},
-		{TEXT("\x01\x1F"), "\"\\u0001\\u001f\""},
-		{TEXT("/ \x7F \u00e9 \U0001F600"), "\"/ \x7F \xC3\xA9 \xF0\x9F\x98\x80\""},
-		{TEXT(""), "\"\""},
+	    {TEXT("plain"), "\"plain\""},
+	    {TEXT("quote \" and backslash \\"), "\"quote \\\" and backslash \\\\\""},
+	    {TEXT("\n\r\t\b\f"), "\"\\n\\r\\t\\b\\f\""},
+	    {TEXT("\x01\x1F"), "\"\\u0001\\u001f\""},
+	    {TEXT("/ \x7F \u00e9 \U0001F600"), "\"/ \x7F \xC3\xA9 \xF0\x9F\x98\x80\""},
+	    {TEXT(""), "\"\""},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -215,44 +223,49 @@ TEST(JsonWriter, InvalidCallsAreRefusedAndFailClose)
 		const char* Error;
 	};
 	const FCase Cases[] = {
-		{"unnamed value in an object",
-			[](FJsonWriterBase& Writer) {
-				Writer.WriteObjectStart();
-				Writer.WriteValue(1);
-				Writer.WriteObjectEnd();
-			},
-			"{}", "a value inside an object needs a name"},
-		{"named value in an array",
-			[](FJsonWriterBase& Writer) {
-				Writer.WriteArrayStart();
-				Writer.WriteValue(TEXT("x"), 1);
-				Writer.WriteArrayEnd();
-			},
-			"[]", "a value inside an array has no name"},
-		{"named value at the top",
-			[](FJsonWriterBase& Writer) { Writer.WriteValue(TEXT("x"), true); }, "", "a named value needs an enclosing object"},
-		{"second top-level value",
-			[](FJsonWriterBase& Writer) {
-				Writer.WriteValue(1);
-				Writer.WriteValue(2);
-			},
-			"1", "the document already has its top-level value"},
-		{"mismatched end",
-			[](FJsonWriterBase& Writer) {
-				Writer.WriteObjectStart();
-				Writer.WriteArrayEnd();
-				Writer.WriteObjectEnd();
-			},
-			"{}", "the innermost open container is of the other kind"},
-		{"end with nothing open",
-			[](FJsonWriterBase& Writer) {
-				Writer.WriteArrayStart();
-				Writer.WriteArrayEnd();
-				Writer.WriteArrayEnd();
-			},
-			"[]", "no container is open"},
-		{"unclosed container", [](FJsonWriterBase& Writer) { Writer.WriteArrayStart(); }, "[", "still open"},
-		{"nothing written", [](FJsonWriterBase& Writer) {}, "", "before any value was written"},
+	    {"unnamed value in an object",
+	     [](FJsonWriterBase& Writer)
+	     {
+		     Writer.WriteObjectStart();
+		     Writer.WriteValue(1);
+		     Writer.WriteObjectEnd();
+	     },
+	     "{}", "a value inside an object needs a name"},
+	    {"named value in an array",
+	     [](FJsonWriterBase& Writer)
+	     {
+		     Writer.WriteArrayStart();
+		     Writer.WriteValue(TEXT("x"), 1);
+		     Writer.WriteArrayEnd();
+	     },
+	     "[]", "a value inside an array has no name"},
+	    {"named value at the top", [](FJsonWriterBase& Writer) { Writer.WriteValue(TEXT("x"), true); }, "",
+	     "a named value needs an enclosing object"},
+	    {"second top-level value",
+	     [](FJsonWriterBase& Writer)
+	     {
+		     Writer.WriteValue(1);
+		     Writer.WriteValue(2);
+	     },
+	     "1", "the document already has its top-level value"},
+	    {"mismatched end",
+	     [](FJsonWriterBase& Writer)
+	     {
+		     Writer.WriteObjectStart();
+		     Writer.WriteArrayEnd();
+		     Writer.WriteObjectEnd();
+	     },
+	     "{}", "the innermost open container is of the other kind"},
+	    {"end with nothing open",
+	     [](FJsonWriterBase& Writer)
+	     {
+		     Writer.WriteArrayStart();
+		     Writer.WriteArrayEnd();
+		     Writer.WriteArrayEnd();
+	     },
+	     "[]", "no container is open"},
+	    {"unclosed container", [](FJsonWriterBase& Writer) { Writer.WriteArrayStart(); }, "[", "still open"},
+	    {"nothing written", [](FJsonWriterBase& Writer) {}, "", "before any value was written"},
 	};
 	for (const FCase& Case : Cases)
 	{

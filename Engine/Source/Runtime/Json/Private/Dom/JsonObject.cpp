@@ -8,7 +8,7 @@ namespace
 	void WarnWrongType(const FString& FieldName, EJson FoundType, const TCHAR* RequestedType)
 	{
 		UE_LOG(LogJson, Warning, TEXT("Field '%s' is of type '%s', not '%s'."), *FieldName, FJsonValue::GetTypeName(FoundType),
-			RequestedType);
+		       RequestedType);
 	}
 
 	/** A new empty object per call, so that callers filling it cannot leak fields into each other. */
@@ -99,7 +99,7 @@ int32 FJsonObject::GetIntegerField(const FString& FieldName) const
 	if (!Field->TryGetNumber(Number))
 	{
 		UE_LOG(LogJson, Warning, TEXT("Field '%s' of type '%s' has no reading as a 32-bit integer."), *FieldName,
-			FJsonValue::GetTypeName(Field->Type));
+		       FJsonValue::GetTypeName(Field->Type));
 		return 0;
 	}
 	return Number;

@@ -2,14 +2,12 @@
 
 #include "Dom/JsonValueTeardown.h"
 
-FJsonValueArray::FJsonValueArray(const TArray<TSharedPtr<FJsonValue>>& InArray)
-	: Value(InArray)
+FJsonValueArray::FJsonValueArray(const TArray<TSharedPtr<FJsonValue>>& InArray) : Value(InArray)
 {
 	Type = EJson::Array;
 }
 
-FJsonValueArray::FJsonValueArray(TArray<TSharedPtr<FJsonValue>>&& InArray)
-	: Value(MoveTemp(InArray))
+FJsonValueArray::FJsonValueArray(TArray<TSharedPtr<FJsonValue>>&& InArray) : Value(MoveTemp(InArray))
 {
 	Type = EJson::Array;
 }

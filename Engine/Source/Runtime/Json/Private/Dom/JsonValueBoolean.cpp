@@ -1,7 +1,6 @@
 #include "Dom/JsonValueBoolean.h"
 
-FJsonValueBoolean::FJsonValueBoolean(bool bInBool)
-	: bValue(bInBool)
+FJsonValueBoolean::FJsonValueBoolean(bool bInBool) : bValue(bInBool)
 {
 	Type = EJson::Boolean;
 }

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-FJsonValueNumber::FJsonValueNumber(double InNumber)
-	: Value(InNumber)
+FJsonValueNumber::FJsonValueNumber(double InNumber) : Value(InNumber)
 {
 	Type = EJson::Number;
 }

@@ -2,8 +2,7 @@
 
 #include "Dom/JsonObject.h"
 
-FJsonValueObject::FJsonValueObject(TSharedPtr<FJsonObject> InObject)
-	: Value(MoveTemp(InObject))
+FJsonValueObject::FJsonValueObject(TSharedPtr<FJsonObject> InObject) : Value(MoveTemp(InObject))
 {
 	Type = EJson::Object;
 }

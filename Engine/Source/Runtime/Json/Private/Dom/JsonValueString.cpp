@@ -2,14 +2,12 @@
 
 #include "JsonNumberFormat.h"
 
-FJsonValueString::FJsonValueString(const FString& InString)
-	: Value(InString)
+FJsonValueString::FJsonValueString(const FString& InString) : Value(InString)
 {
 	Type = EJson::String;
 }
 
-FJsonValueString::FJsonValueString(FString&& InString)
-	: Value(MoveTemp(InString))
+FJsonValueString::FJsonValueString(FString&& InString) : Value(MoveTemp(InString))
 {
 	Type = EJson::String;
 }

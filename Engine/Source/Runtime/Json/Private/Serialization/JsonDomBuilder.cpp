@@ -6,10 +6,7 @@
 
 #include <cstring>
 
-FJsonDomBuilder::FJsonDomBuilder(int32 InMaxDepth)
-	: MaxDepth(InMaxDepth)
-{
-}
+FJsonDomBuilder::FJsonDomBuilder(int32 InMaxDepth) : MaxDepth(InMaxDepth) {}
 
 FJsonDomBuilder::~FJsonDomBuilder() = default;
 

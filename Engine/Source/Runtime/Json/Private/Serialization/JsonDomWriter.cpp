@@ -5,10 +5,7 @@
 #include "JsonGlobals.h"
 #include "Serialization/JsonWriterBase.h"
 
-FJsonDomWriter::FJsonDomWriter(FJsonWriterBase& InWriter)
-	: Writer(InWriter)
-{
-}
+FJsonDomWriter::FJsonDomWriter(FJsonWriterBase& InWriter) : Writer(InWriter) {}
 
 bool FJsonDomWriter::WriteObject(const FJsonObject& Object, const FString* Name)
 {
@@ -88,17 +85,10 @@ bool FJsonDomWriter::Enter(const void* Container, EJson Kind, TArray<FEntry>&& E
 	if (!OpenContainers.insert(Container).second)
 	{
 		UE_LOG(LogJson, Error, TEXT("JSON serializer: %s contains itself, so it has no JSON text; writing stopped at depth %d."),
-			Kind == EJson::Object ? TEXT("an object") : TEXT("an array"), Frames.Num());
+		       Kind == EJson::Object ? TEXT("an object") : TEXT("an array"), Frames.Num());
 		return false;
 	}
-	if (Kind == EJson::Object)
-	{
-		Name ? Writer.WriteObjectStart(*Name) : Writer.WriteObjectStart();
-	}
-	else
-	{
-		Name ? Writer.WriteArrayStart(*Name) : Writer.WriteArrayStart();
-	}
+	StartContainer(Kind, Name);
 	Frames.Add(FFrame{Container, Kind, MoveTemp(Entries), 0});
 	return true;
 }
@@ -110,7 +100,7 @@ bool FJsonDomWriter::Run()
 		FFrame& Innermost = Frames.Last();
 		if (Innermost.Next == Innermost.Entries.Num())
 		{
-			Innermost.Kind == EJson::Object ? Writer.WriteObjectEnd() : Writer.WriteArrayEnd();
+			EndContainer(Innermost.Kind);
 			OpenContainers.erase(Innermost.Container);
 			Frames.Pop(EAllowShrinking::No);
 			continue;
@@ -125,22 +115,82 @@ bool FJsonDomWriter::Run()
 	return true;
 }
 
+void FJsonDomWriter::StartContainer(EJson Kind, const FString* Name)
+{
+	if (Kind == EJson::Object && Name)
+	{
+		Writer.WriteObjectStart(*Name);
+	}
+	else if (Kind == EJson::Object)
+	{
+		Writer.WriteObjectStart();
+	}
+	else if (Name)
+	{
+		Writer.WriteArrayStart(*Name);
+	}
+	else
+	{
+		Writer.WriteArrayStart();
+	}
+}
+
+void FJsonDomWriter::EndContainer(EJson Kind)
+{
+	if (Kind == EJson::Object)
+	{
+		Writer.WriteObjectEnd();
+	}
+	else
+	{
+		Writer.WriteArrayEnd();
+	}
+}
+
 void FJsonDomWriter::WriteNull(const FString* Name)
 {
-	Name ? Writer.WriteNull(*Name) : Writer.WriteNull();
+	if (Name)
+	{
+		Writer.WriteNull(*Name);
+	}
+	else
+	{
+		Writer.WriteNull();
+	}
 }
 
 void FJsonDomWriter::WriteString(const FString& String, const FString* Name)
 {
-	Name ? Writer.WriteValue(*Name, String) : Writer.WriteValue(String);
+	if (Name)
+	{
+		Writer.WriteValue(*Name, String);
+	}
+	else
+	{
+		Writer.WriteValue(String);
+	}
 }
 
 void FJsonDomWriter::WriteNumber(double Number, const FString* Name)
 {
-	Name ? Writer.WriteValue(*Name, Number) : Writer.WriteValue(Number);
+	if (Name)
+	{
+		Writer.WriteValue(*Name, Number);
+	}
+	else
+	{
+		Writer.WriteValue(Number);
+	}
 }
 
 void FJsonDomWriter::WriteBool(bool bValue, const FString* Name)
 {
-	Name ? Writer.WriteValue(*Name, bValue) : Writer.WriteValue(bValue);
+	if (Name)
+	{
+		Writer.WriteValue(*Name, bValue);
+	}
+	else
+	{
+		Writer.WriteValue(bValue);
+	}
 }

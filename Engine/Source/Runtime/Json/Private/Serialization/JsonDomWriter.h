@@ -45,6 +45,8 @@ private:
 	bool OpenArray(const TArray<TSharedPtr<FJsonValue>>& Array, const FString* Name);
 	bool Enter(const void* Container, EJson Kind, TArray<FEntry>&& Entries, const FString* Name);
 	bool Run();
+	void StartContainer(EJson Kind, const FString* Name);
+	void EndContainer(EJson Kind);
 
 	void WriteNull(const FString* Name);
 	void WriteString(const FString& String, const FString* Name);

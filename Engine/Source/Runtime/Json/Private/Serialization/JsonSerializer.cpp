@@ -126,13 +126,13 @@ void FJsonSerializer::SetError(TJsonReader<>& Reader, const char* Utf8, SIZE_T L
 {
 	LocateByte(Utf8, Length, Offset, Reader.LineNumber, Reader.CharacterNumber);
 	Reader.ErrorMessage =
-		FString::Printf(TEXT("Invalid JSON at line %u, character %u: %s"), Reader.LineNumber, Reader.CharacterNumber, Reason);
+	    FString::Printf(TEXT("Invalid JSON at line %u, character %u: %s"), Reader.LineNumber, Reader.CharacterNumber, Reason);
 }
 
 void FJsonSerializer::SetWrongTopLevel(TJsonReader<>& Reader, EJson Found, const TCHAR* Expected)
 {
-	Reader.ErrorMessage = FString::Printf(TEXT("The top-level value is of type '%s', where '%s' was expected."),
-		FJsonValue::GetTypeName(Found), Expected);
+	Reader.ErrorMessage =
+	    FString::Printf(TEXT("The top-level value is of type '%s', where '%s' was expected."), FJsonValue::GetTypeName(Found), Expected);
 }
 
 bool FJsonSerializer::SerializeObject(const FJsonObject& Object, FJsonWriterBase& Writer, bool bCloseWriter)

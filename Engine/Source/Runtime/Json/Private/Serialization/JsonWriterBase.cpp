@@ -51,13 +51,11 @@ namespace
 	void WarnNotFinite(double Value)
 	{
 		UE_LOG(LogJson, Warning, TEXT("JSON writer: %s has no JSON form and is written as null."),
-			std::isnan(Value) ? TEXT("NaN") : (Value > 0 ? TEXT("+infinity") : TEXT("-infinity")));
+		       std::isnan(Value) ? TEXT("NaN") : (Value > 0 ? TEXT("+infinity") : TEXT("-infinity")));
 	}
 }
 
-FJsonWriterBase::FJsonWriterBase(FString* InTarget, int32 InInitialIndentLevel)
-	: Target(InTarget)
-	, InitialIndentLevel(InInitialIndentLevel)
+FJsonWriterBase::FJsonWriterBase(FString* InTarget, int32 InInitialIndentLevel) : Target(InTarget), InitialIndentLevel(InInitialIndentLevel)
 {
 }
 
@@ -256,8 +254,7 @@ bool FJsonWriterBase::BeginMember(const FString& Identifier, const TCHAR* What)
 {
 	if (Scopes.IsEmpty() || Scopes.Last().Kind != EJson::Object)
 	{
-		Refuse(What, Scopes.IsEmpty() ? TEXT("a named value needs an enclosing object")
-									  : TEXT("a value inside an array has no name"));
+		Refuse(What, Scopes.IsEmpty() ? TEXT("a named value needs an enclosing object") : TEXT("a value inside an array has no name"));
 		return false;
 	}
 	BeginEntry();

@@ -17,10 +17,7 @@ class TJsonReader
 	static_assert(std::is_same_v<CharType, TCHAR>, "JSON is read from TCHAR text only");
 
 public:
-	explicit TJsonReader(FString InText)
-		: Text(MoveTemp(InText))
-	{
-	}
+	explicit TJsonReader(FString InText) : Text(MoveTemp(InText)) {}
 
 	const FString& GetErrorMessage() const { return ErrorMessage; }
 	uint32 GetLineNumber() const { return LineNumber; }
@@ -39,10 +36,7 @@ template <class CharType = TCHAR>
 class TJsonReaderFactory
 {
 public:
-	static TSharedRef<TJsonReader<CharType>> Create(const FString& JsonString)
-	{
-		return MakeShared<TJsonReader<CharType>>(JsonString);
-	}
+	static TSharedRef<TJsonReader<CharType>> Create(const FString& JsonString) { return MakeShared<TJsonReader<CharType>>(JsonString); }
 
 	static TSharedRef<TJsonReader<CharType>> Create(FString&& JsonString)
 	{

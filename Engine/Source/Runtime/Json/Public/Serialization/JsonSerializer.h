@@ -35,14 +35,14 @@ public:
 
 	template <class CharType, class PrintPolicy>
 	static bool Serialize(const TSharedRef<FJsonObject>& Object, const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer,
-		bool bCloseWriter = true)
+	                      bool bCloseWriter = true)
 	{
 		return SerializeObject(*Object, *Writer, bCloseWriter);
 	}
 
 	template <class CharType, class PrintPolicy>
 	static bool Serialize(const TArray<TSharedPtr<FJsonValue>>& Array, const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer,
-		bool bCloseWriter = true)
+	                      bool bCloseWriter = true)
 	{
 		return SerializeArray(Array, *Writer, bCloseWriter);
 	}
@@ -50,7 +50,7 @@ public:
 	/** Writes the value, named Identifier inside an object being written, or unnamed when Identifier is empty. */
 	template <class CharType, class PrintPolicy>
 	static bool Serialize(const TSharedPtr<FJsonValue>& Value, const FString& Identifier,
-		const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer, bool bCloseWriter = true)
+	                      const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer, bool bCloseWriter = true)
 	{
 		return SerializeValue(Value.Get(), Identifier, *Writer, bCloseWriter);
 	}

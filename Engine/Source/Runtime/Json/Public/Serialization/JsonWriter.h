@@ -17,10 +17,7 @@ class TJsonWriter : public FJsonWriterBase
 	static_assert(std::is_same_v<CharType, TCHAR>, "JSON is written as TCHAR text only");
 
 public:
-	explicit TJsonWriter(FString* InTarget, int32 InitialIndentLevel = 0)
-		: FJsonWriterBase(InTarget, InitialIndentLevel)
-	{
-	}
+	explicit TJsonWriter(FString* InTarget, int32 InitialIndentLevel = 0) : FJsonWriterBase(InTarget, InitialIndentLevel) {}
 
 protected:
 	void WriteLineTerminator(FString& Out) override { PrintPolicy::WriteLineTerminator(Out); }
