@@ -49,26 +49,25 @@ namespace
 	{
 		using namespace ELogVerbosity;
 		const FAdmissionCase Cases[] = {
-			{Log, All, Fatal, true},
-			{Log, All, Error, true},
-			{Log, All, Log, true},
-			{Log, All, Verbose, false},
-			{Warning, All, Warning, true},
-			{Warning, All, Display, false},
-			{All, All, VeryVerbose, true},
-			{NoLogging, All, Error, false},
-			{NoLogging, All, Fatal, false},
-			// A default above the compile-time verbosity is capped by it.
-			{Verbose, Warning, Warning, true},
-			{Verbose, Warning, Display, false},
-			{VeryVerbose, Log, Verbose, false},
+		    {Log, All, Fatal, true},
+		    {Log, All, Error, true},
+		    {Log, All, Log, true},
+		    {Log, All, Verbose, false},
+		    {Warning, All, Warning, true},
+		    {Warning, All, Display, false},
+		    {All, All, VeryVerbose, true},
+		    {NoLogging, All, Error, false},
+		    {NoLogging, All, Fatal, false},
+		    // A default above the compile-time verbosity is capped by it.
+		    {Verbose, Warning, Warning, true},
+		    {Verbose, Warning, Display, false},
+		    {VeryVerbose, Log, Verbose, false},
 		};
 		for (const FAdmissionCase& Case : Cases)
 		{
 			const FLogCategoryBase Category(TEXT("LogAdmissionCase"), Case.Default, Case.CompileTime);
 			EXPECT_EQ(!Category.IsSuppressed(Case.Message), Case.bAdmitted)
-				<< "default " << int(Case.Default) << " compile-time " << int(Case.CompileTime) << " message "
-				<< int(Case.Message);
+			    << "default " << int(Case.Default) << " compile-time " << int(Case.CompileTime) << " message " << int(Case.Message);
 		}
 	}
 
@@ -115,7 +114,7 @@ namespace
 	TEST_F(LogCategoryRegistryTest, LogCommandsSetVerbositiesWithinTheCap)
 	{
 		EXPECT_TRUE(FLogCategoryRegistry::Get().ProcessLogCommands(
-			FString(TEXT("LogCoreBRegistryProbe Verbose, LogCoreBCappedProbe VeryVerbose"))));
+		    FString(TEXT("LogCoreBRegistryProbe Verbose, LogCoreBCappedProbe VeryVerbose"))));
 		EXPECT_EQ(LogCoreBRegistryProbe.GetVerbosity(), ELogVerbosity::Verbose);
 		EXPECT_EQ(LogCoreBCappedProbe.GetVerbosity(), ELogVerbosity::Display);
 	}
@@ -124,7 +123,7 @@ namespace
 	{
 		FOutputDeviceCapture Capture;
 		const bool bAllApplied = FLogCategoryRegistry::Get().ProcessLogCommands(
-			FString(TEXT("LogNeverDefined Verbose, LogCoreBRegistryProbe Loud, LogCoreBRegistryProbe Error")));
+		    FString(TEXT("LogNeverDefined Verbose, LogCoreBRegistryProbe Loud, LogCoreBRegistryProbe Error")));
 		EXPECT_FALSE(bAllApplied);
 		EXPECT_EQ(LogCoreBRegistryProbe.GetVerbosity(), ELogVerbosity::Error);
 		EXPECT_EQ(Capture.CountLines(FName(TEXT("LogTemp")), ELogVerbosity::Warning), 2);

@@ -16,9 +16,9 @@ DEFINE_LOG_CATEGORY_STATIC(LogCoreBMacros, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogCoreBWarningsOnly, Log, Warning);
 
 static_assert(!UE_LOG_ACTIVE_AT_COMPILE_TIME(LogCoreBWarningsOnly, ELogVerbosity::Log),
-	"a Log message must be compiled out of a category capped at Warning");
+              "a Log message must be compiled out of a category capped at Warning");
 static_assert(UE_LOG_ACTIVE_AT_COMPILE_TIME(LogCoreBWarningsOnly, ELogVerbosity::Warning),
-	"a Warning must stay compiled into a category capped at Warning");
+              "a Warning must stay compiled into a category capped at Warning");
 
 namespace
 {
@@ -33,10 +33,7 @@ namespace
 		}
 
 		/** Counts how often a log argument is evaluated. */
-		int32 Touch()
-		{
-			return ++Evaluations;
-		}
+		int32 Touch() { return ++Evaluations; }
 
 		FOutputDeviceCapture Capture;
 		int32 Evaluations = 0;
@@ -52,12 +49,12 @@ namespace
 		UE_LOG(LogTemp, Verbose, TEXT("%.2f"), 0.5f);
 		UE_LOG(LogTemp, VeryVerbose, TEXT("%%"));
 		const std::vector<std::string> Expected = {
-			"LogTemp: Error: Failed to parse weather JSON",
-			"LogTemp: Warning: Weights rows: 6 | Bias count: 5",
-			"LogTemp: Display: Hiding Mesh",
-			"LogTemp: Weather model loaded successfully",
-			"LogTemp: Verbose: 0.50",
-			"LogTemp: VeryVerbose: %",
+		    "LogTemp: Error: Failed to parse weather JSON",
+		    "LogTemp: Warning: Weights rows: 6 | Bias count: 5",
+		    "LogTemp: Display: Hiding Mesh",
+		    "LogTemp: Weather model loaded successfully",
+		    "LogTemp: Verbose: 0.50",
+		    "LogTemp: VeryVerbose: %",
 		};
 		EXPECT_EQ(ToUtf8(Capture.GetFormattedLines()), Expected);
 	}
@@ -113,14 +110,14 @@ namespace
 		for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
 		{
 			Threads.emplace_back(
-				[&Start, ThreadIndex]
-				{
-					Start.arrive_and_wait();
-					for (int32 Message = 0; Message < MessagesPerThread; ++Message)
-					{
-						UE_LOG(LogCoreBMacros, Log, TEXT("thread %d message %d"), ThreadIndex, Message);
-					}
-				});
+			    [&Start, ThreadIndex]
+			    {
+				    Start.arrive_and_wait();
+				    for (int32 Message = 0; Message < MessagesPerThread; ++Message)
+				    {
+					    UE_LOG(LogCoreBMacros, Log, TEXT("thread %d message %d"), ThreadIndex, Message);
+				    }
+			    });
 		}
 		for (std::thread& Thread : Threads)
 		{
@@ -144,10 +141,10 @@ namespace
 	TEST(LogMacrosDeathTest, FatalAbortsEvenWhenTheCategoryIsSilenced)
 	{
 		EXPECT_DEATH(
-			{
-				LogCoreBMacros.SetVerbosity(ELogVerbosity::NoLogging);
-				UE_LOG(LogCoreBMacros, Fatal, TEXT("still fatal"));
-			},
-			"LogCoreBMacros: Fatal: still fatal");
+		    {
+			    LogCoreBMacros.SetVerbosity(ELogVerbosity::NoLogging);
+			    UE_LOG(LogCoreBMacros, Fatal, TEXT("still fatal"));
+		    },
+		    "LogCoreBMacros: Fatal: still fatal");
 	}
 }

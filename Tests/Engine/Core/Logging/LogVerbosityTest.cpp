@@ -18,14 +18,10 @@ namespace
 	TEST(LogVerbosityTest, ParsesNamesIgnoringCaseAndRejectsOthers)
 	{
 		const FVerbosityNameCase Cases[] = {
-			{TEXT("Warning"), true, ELogVerbosity::Warning},
-			{TEXT("veryverbose"), true, ELogVerbosity::VeryVerbose},
-			{TEXT("  Display "), true, ELogVerbosity::Display},
-			{TEXT("All"), true, ELogVerbosity::VeryVerbose},
-			{TEXT("off"), true, ELogVerbosity::NoLogging},
-			{TEXT("Fatal"), true, ELogVerbosity::Fatal},
-			{TEXT("Loud"), false, ELogVerbosity::NoLogging},
-			{TEXT(""), false, ELogVerbosity::NoLogging},
+		    {TEXT("Warning"), true, ELogVerbosity::Warning},    {TEXT("veryverbose"), true, ELogVerbosity::VeryVerbose},
+		    {TEXT("  Display "), true, ELogVerbosity::Display}, {TEXT("All"), true, ELogVerbosity::VeryVerbose},
+		    {TEXT("off"), true, ELogVerbosity::NoLogging},      {TEXT("Fatal"), true, ELogVerbosity::Fatal},
+		    {TEXT("Loud"), false, ELogVerbosity::NoLogging},    {TEXT(""), false, ELogVerbosity::NoLogging},
 		};
 		for (const FVerbosityNameCase& Case : Cases)
 		{

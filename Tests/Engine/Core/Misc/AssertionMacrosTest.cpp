@@ -39,14 +39,14 @@ namespace
 	{
 		const int32 Value = 1;
 		EXPECT_DEATH(check(Value == 2),
-			"LogOutputDevice: Fatal: Assertion failed: Value == 2 \\[File:.*AssertionMacrosTest.cpp\\] \\[Line: [0-9]+\\]");
+		             "LogOutputDevice: Fatal: Assertion failed: Value == 2 \\[File:.*AssertionMacrosTest.cpp\\] \\[Line: [0-9]+\\]");
 	}
 
 	TEST(AssertionMacrosDeathTest, FailedCheckfAddsItsFormattedMessage)
 	{
 		const int32 Index = 7;
 		EXPECT_DEATH(checkf(Index < 3, TEXT("Index %d out of range %s"), Index, TEXT("[0,3)")),
-			"Assertion failed: Index < 3 .*Index 7 out of range \\[0,3\\)");
+		             "Assertion failed: Index < 3 .*Index 7 out of range \\[0,3\\)");
 	}
 
 	TEST(AssertionMacrosDeathTest, NoEntryAndUnimplementedAreFatal)
@@ -64,8 +64,7 @@ namespace
 		EXPECT_FALSE(EnsureOnceSite(false));
 		const TArray<FString> Lines = Capture.GetFormattedLines();
 		ASSERT_EQ(Lines.Num(), 1);
-		EXPECT_TRUE(Lines[0].StartsWith(TEXT("LogOutputDevice: Error: Ensure condition failed: bValue [File:")))
-			<< ToUtf8(Lines[0]);
+		EXPECT_TRUE(Lines[0].StartsWith(TEXT("LogOutputDevice: Error: Ensure condition failed: bValue [File:"))) << ToUtf8(Lines[0]);
 	}
 
 	TEST(AssertionMacrosTest, EnsureAlwaysReportsEveryFailure)

@@ -9,10 +9,7 @@ namespace
 	class CommandLineTest : public testing::Test
 	{
 	protected:
-		void TearDown() override
-		{
-			FCommandLine::Reset();
-		}
+		void TearDown() override { FCommandLine::Reset(); }
 	};
 
 	TEST_F(CommandLineTest, KeepsTheOriginalAcrossChanges)

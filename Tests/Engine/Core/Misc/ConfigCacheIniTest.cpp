@@ -18,38 +18,35 @@ DEFINE_LOG_CATEGORY_STATIC(LogCoreBCommanded, Log, All);
 
 namespace
 {
-	const char* const DefaultGame =
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectVersion=0.4.1\n"
-		"ProjectName=Kelvoda\n"
-		"\n"
-		"[/Script/Engine.AssetManagerSettings]\n"
-		"+PrimaryAssetTypesToScan=TechTreeUpgrade\n"
-		"+PrimaryAssetTypesToScan=WorldEvent\n"
-		"+PrimaryAssetTypesToScan=Map\n";
+	const char* const DefaultGame = "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                                "ProjectVersion=0.4.1\n"
+	                                "ProjectName=Kelvoda\n"
+	                                "\n"
+	                                "[/Script/Engine.AssetManagerSettings]\n"
+	                                "+PrimaryAssetTypesToScan=TechTreeUpgrade\n"
+	                                "+PrimaryAssetTypesToScan=WorldEvent\n"
+	                                "+PrimaryAssetTypesToScan=Map\n";
 
-	const char* const UserGame =
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectVersion=0.5.0-user\n"
-		"\n"
-		"[/Script/Engine.AssetManagerSettings]\n"
-		"-PrimaryAssetTypesToScan=Map\n"
-		"+PrimaryAssetTypesToScan=WorldEvent\n"
-		"+PrimaryAssetTypesToScan=Biome\n"
-		"\n"
-		"[UserOnly]\n"
-		"Answer=42\n";
+	const char* const UserGame = "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                             "ProjectVersion=0.5.0-user\n"
+	                             "\n"
+	                             "[/Script/Engine.AssetManagerSettings]\n"
+	                             "-PrimaryAssetTypesToScan=Map\n"
+	                             "+PrimaryAssetTypesToScan=WorldEvent\n"
+	                             "+PrimaryAssetTypesToScan=Biome\n"
+	                             "\n"
+	                             "[UserOnly]\n"
+	                             "Answer=42\n";
 
-	const char* const DefaultEngine =
-		"[Core.Log]\n"
-		"LogCoreBConfigured=Verbose\n"
-		"\n"
-		"[/Script/Engine.Engine]\n"
-		"GameUserSettingsClassName=/Script/Kelvoda.KELGameUserSettings\n"
-		"bSmoothFrameRate=true\n"
-		"FrameRate=62.5\n"
-		"MaxPlayers=4\n"
-		"bUseFixedFrameRate=off\n";
+	const char* const DefaultEngine = "[Core.Log]\n"
+	                                  "LogCoreBConfigured=Verbose\n"
+	                                  "\n"
+	                                  "[/Script/Engine.Engine]\n"
+	                                  "GameUserSettingsClassName=/Script/Kelvoda.KELGameUserSettings\n"
+	                                  "bSmoothFrameRate=true\n"
+	                                  "FrameRate=62.5\n"
+	                                  "MaxPlayers=4\n"
+	                                  "bUseFixedFrameRate=off\n";
 
 	const TCHAR* const Settings = TEXT("/Script/Kelvoda.KELGameUserSettings");
 
@@ -84,10 +81,7 @@ namespace
 			FConfigCacheIni::InitializeConfigSystem();
 		}
 
-		std::string UserSettingsText() const
-		{
-			return Temp.ReadBytes("Saved/Config/Linux/GameUserSettings.ini");
-		}
+		std::string UserSettingsText() const { return Temp.ReadBytes("Saved/Config/Linux/GameUserSettings.ini"); }
 
 		FTemporaryDirectory Temp;
 	};
@@ -105,12 +99,9 @@ namespace
 	TEST_F(ConfigCacheIniTest, UserLayerOverridesTheBaseLayer)
 	{
 		FString Version;
-		ASSERT_TRUE(GConfig->GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"),
-			Version, GGameIni));
+		ASSERT_TRUE(GConfig->GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), Version, GGameIni));
 		EXPECT_EQ(ToUtf8(Version), "0.5.0-user");
-		EXPECT_EQ(ToUtf8(GConfig->GetStr(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectName"),
-					  GGameIni)),
-			"Kelvoda");
+		EXPECT_EQ(ToUtf8(GConfig->GetStr(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectName"), GGameIni)), "Kelvoda");
 		int32 Answer = 0;
 		EXPECT_TRUE(GConfig->GetInt(TEXT("UserOnly"), TEXT("Answer"), Answer, GGameIni));
 		EXPECT_EQ(Answer, 42);
@@ -119,9 +110,7 @@ namespace
 	TEST_F(ConfigCacheIniTest, ArrayLinesOfTheUserLayerEditTheBaseArray)
 	{
 		TArray<FString> Types;
-		EXPECT_EQ(GConfig->GetArray(TEXT("/Script/Engine.AssetManagerSettings"), TEXT("PrimaryAssetTypesToScan"), Types,
-					  GGameIni),
-			3);
+		EXPECT_EQ(GConfig->GetArray(TEXT("/Script/Engine.AssetManagerSettings"), TEXT("PrimaryAssetTypesToScan"), Types, GGameIni), 3);
 		EXPECT_EQ(ToUtf8(Types), (std::vector<std::string>{"TechTreeUpgrade", "WorldEvent", "Biome"}));
 	}
 
@@ -165,8 +154,7 @@ namespace
 	TEST_F(ConfigCacheIniTest, FlushWritesOnlyTheUserFileAndKeepsItsOtherSections)
 	{
 		const std::string BaseBefore = Temp.ReadBytes("Config/DefaultGame.ini");
-		GConfig->SetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), TEXT("0.6.0"),
-			GGameIni);
+		GConfig->SetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), TEXT("0.6.0"), GGameIni);
 		GConfig->Flush(false, GGameIni);
 		EXPECT_EQ(Temp.ReadBytes("Config/DefaultGame.ini"), BaseBefore);
 		const std::string User = Temp.ReadBytes("Saved/Config/Linux/Game.ini");
@@ -175,9 +163,8 @@ namespace
 		EXPECT_NE(User.find("-PrimaryAssetTypesToScan=Map"), std::string::npos) << User;
 
 		Restart();
-		EXPECT_EQ(ToUtf8(GConfig->GetStr(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"),
-					  GGameIni)),
-			"0.6.0");
+		EXPECT_EQ(ToUtf8(GConfig->GetStr(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), GGameIni)),
+		          "0.6.0");
 		TArray<FString> Types;
 		GConfig->GetArray(TEXT("/Script/Engine.AssetManagerSettings"), TEXT("PrimaryAssetTypesToScan"), Types, GGameIni);
 		EXPECT_EQ(ToUtf8(Types), (std::vector<std::string>{"TechTreeUpgrade", "WorldEvent", "Biome"}));
@@ -193,11 +180,11 @@ namespace
 		GConfig->SetInt(TEXT("Numbers"), TEXT("Negative"), -12, GGameUserSettingsIni);
 		GConfig->Flush(false, GGameUserSettingsIni);
 		EXPECT_EQ(UserSettingsText().rfind("[/Script/Kelvoda.KELGameUserSettings]\n"
-										   "bSkipTitleScreen=False\n"
-										   "bDebugMode=True\n",
-					  0),
-			0u)
-			<< UserSettingsText();
+		                                   "bSkipTitleScreen=False\n"
+		                                   "bDebugMode=True\n",
+		                                   0),
+		          0u)
+		    << UserSettingsText();
 
 		Restart();
 		bool bSkip = true;
@@ -255,7 +242,7 @@ namespace
 		TArray<FString> Names;
 		ASSERT_TRUE(GConfig->GetSectionNames(GGameIni, Names));
 		EXPECT_EQ(ToUtf8(Names), (std::vector<std::string>{"/Script/EngineSettings.GeneralProjectSettings",
-									 "/Script/Engine.AssetManagerSettings", "UserOnly"}));
+		                                                   "/Script/Engine.AssetManagerSettings", "UserOnly"}));
 	}
 
 	TEST_F(ConfigCacheIniTest, LogSettingsComeFromConfigThenTheCommandLine)

@@ -45,15 +45,26 @@ namespace
 	TEST_F(FileHelperTest, DecodesEveryTextEncodingItReads)
 	{
 		const FDecodeCase Cases[] = {
-			{"UTF-8 without mark", "caf\xC3\xA9 \xE2\x9C\x93", u"caf\u00e9 \u2713"},
-			{"UTF-8 with mark", "\xEF\xBB\xBF{\"a\":1}", u"{\"a\":1}"},
-			{"UTF-16 LE", std::string("\xFF\xFE" "h\0i\0\x13\x27", 8), u"hi\u2713"},
-			{"UTF-16 BE", std::string("\xFE\xFF\0h\0i\x27\x13", 8), u"hi\u2713"},
-			{"UTF-16 LE surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), u"\U0001F600"},
-			{"UTF-16 odd byte", std::string("\xFF\xFE" "a\0b", 5), u"a\uFFFD"},
-			{"invalid UTF-8 byte", "a\xFF" "b", u"a\uFFFDb"},
-			{"truncated UTF-8 sequence", "ok\xE2\x9C", u"ok\uFFFD"},
-			{"empty", "", u""},
+		    {"UTF-8 without mark", "caf\xC3\xA9 \xE2\x9C\x93", u"caf\u00e9 \u2713"},
+		    {"UTF-8 with mark", "\xEF\xBB\xBF{\"a\":1}", u"{\"a\":1}"},
+		    {"UTF-16 LE",
+		     std::string("\xFF\xFE"
+		                 "h\0i\0\x13\x27",
+		                 8),
+		     u"hi\u2713"},
+		    {"UTF-16 BE", std::string("\xFE\xFF\0h\0i\x27\x13", 8), u"hi\u2713"},
+		    {"UTF-16 LE surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), u"\U0001F600"},
+		    {"UTF-16 odd byte",
+		     std::string("\xFF\xFE"
+		                 "a\0b",
+		                 5),
+		     u"a\uFFFD"},
+		    {"invalid UTF-8 byte",
+		     "a\xFF"
+		     "b",
+		     u"a\uFFFDb"},
+		    {"truncated UTF-8 sequence", "ok\xE2\x9C", u"ok\uFFFD"},
+		    {"empty", "", u""},
 		};
 		for (const FDecodeCase& Case : Cases)
 		{
@@ -94,11 +105,9 @@ namespace
 	{
 		const std::u16string Original = u"Gr\u00fc\u00dfe \u2713";
 		const FEncodeCase Cases[] = {
-			{EEncoding::AutoDetect, "Gr\xC3\xBC", Original},
-			{EEncoding::ForceUTF8WithoutBOM, "Gr\xC3\xBC", Original},
-			{EEncoding::ForceUTF8, "\xEF\xBB\xBFGr", Original},
-			{EEncoding::ForceUnicode, std::string("\xFF\xFEG\0r\0", 6), Original},
-			{EEncoding::ForceAnsi, "Gr??e ?", u"Gr??e ?"},
+		    {EEncoding::AutoDetect, "Gr\xC3\xBC", Original},    {EEncoding::ForceUTF8WithoutBOM, "Gr\xC3\xBC", Original},
+		    {EEncoding::ForceUTF8, "\xEF\xBB\xBFGr", Original}, {EEncoding::ForceUnicode, std::string("\xFF\xFEG\0r\0", 6), Original},
+		    {EEncoding::ForceAnsi, "Gr??e ?", u"Gr??e ?"},
 		};
 		for (const FEncodeCase& Case : Cases)
 		{
@@ -137,13 +146,13 @@ namespace
 	TEST_F(FileHelperTest, FailedSaveKeepsWhatWasThere)
 	{
 		std::filesystem::create_directories(Temp.GetRoot() / "taken");
-		EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Temp.Path("taken"), EEncoding::AutoDetect,
-			nullptr, FILEWRITE_Silent));
+		EXPECT_FALSE(
+		    FFileHelper::SaveStringToFile(FString(TEXT("x")), *Temp.Path("taken"), EEncoding::AutoDetect, nullptr, FILEWRITE_Silent));
 		EXPECT_TRUE(std::filesystem::is_directory(Temp.GetRoot() / "taken"));
 
 		Temp.WriteBytes("keep.txt", "old");
-		EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("new")), *Temp.Path("keep.txt"), EEncoding::AutoDetect,
-			nullptr, FILEWRITE_NoReplaceExisting | FILEWRITE_Silent));
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("new")), *Temp.Path("keep.txt"), EEncoding::AutoDetect, nullptr,
+		                                           FILEWRITE_NoReplaceExisting | FILEWRITE_Silent));
 		EXPECT_EQ(Temp.ReadBytes("keep.txt"), "old");
 		int32 Entries = 0;
 		for (const auto& Entry : std::filesystem::directory_iterator(Temp.GetRoot()))
@@ -157,8 +166,8 @@ namespace
 	TEST_F(FileHelperTest, AppendAddsToTheEnd)
 	{
 		Temp.WriteBytes("log.txt", "one\n");
-		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("two\n")), *Temp.Path("log.txt"), EEncoding::AutoDetect,
-			nullptr, FILEWRITE_Append));
+		ASSERT_TRUE(
+		    FFileHelper::SaveStringToFile(FString(TEXT("two\n")), *Temp.Path("log.txt"), EEncoding::AutoDetect, nullptr, FILEWRITE_Append));
 		EXPECT_EQ(Temp.ReadBytes("log.txt"), "one\ntwo\n");
 	}
 
@@ -175,8 +184,8 @@ namespace
 	TEST(FileHelperDeathTest, NoFailMakesAMissingFileFatal)
 	{
 		FString Result;
-		EXPECT_DEATH(FFileHelper::LoadFileToString(Result, TEXT("/nonexistent/kelvoda/file.txt"),
-						 FFileHelper::EHashOptions::None, FILEREAD_NoFail),
-			"Cannot read '/nonexistent/kelvoda/file.txt'");
+		EXPECT_DEATH(
+		    FFileHelper::LoadFileToString(Result, TEXT("/nonexistent/kelvoda/file.txt"), FFileHelper::EHashOptions::None, FILEREAD_NoFail),
+		    "Cannot read '/nonexistent/kelvoda/file.txt'");
 	}
 }

@@ -29,13 +29,13 @@ namespace
 	TEST(OutputDeviceHelperTest, FormatsLinesAsTheEngineDoes)
 	{
 		const FFormatCase Cases[] = {
-			{ELogVerbosity::Warning, TEXT("LogTemp"), "LogTemp: Warning: Hi"},
-			{ELogVerbosity::Error, TEXT("LogTemp"), "LogTemp: Error: Hi"},
-			{ELogVerbosity::Display, TEXT("LogTemp"), "LogTemp: Display: Hi"},
-			{ELogVerbosity::Log, TEXT("LogTemp"), "LogTemp: Hi"},
-			{ELogVerbosity::Fatal, TEXT("LogCore"), "LogCore: Fatal: Hi"},
-			{ELogVerbosity::Log, nullptr, "Hi"},
-			{ELogVerbosity::Warning, nullptr, "Warning: Hi"},
+		    {ELogVerbosity::Warning, TEXT("LogTemp"), "LogTemp: Warning: Hi"},
+		    {ELogVerbosity::Error, TEXT("LogTemp"), "LogTemp: Error: Hi"},
+		    {ELogVerbosity::Display, TEXT("LogTemp"), "LogTemp: Display: Hi"},
+		    {ELogVerbosity::Log, TEXT("LogTemp"), "LogTemp: Hi"},
+		    {ELogVerbosity::Fatal, TEXT("LogCore"), "LogCore: Fatal: Hi"},
+		    {ELogVerbosity::Log, nullptr, "Hi"},
+		    {ELogVerbosity::Warning, nullptr, "Warning: Hi"},
 		};
 		for (const FFormatCase& Case : Cases)
 		{
@@ -48,10 +48,7 @@ namespace
 	class FActingDevice : public FOutputDevice
 	{
 	public:
-		explicit FActingDevice(TFunction<void()> InAction)
-			: Action(MoveTemp(InAction))
-		{
-		}
+		explicit FActingDevice(TFunction<void()> InAction) : Action(MoveTemp(InAction)) {}
 
 		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
 		{
@@ -143,9 +140,8 @@ namespace
 
 		const std::string Text = Temp.ReadBytes("Saved/Logs/Game.log");
 		EXPECT_EQ(Text.rfind("Log file open, ", 0), 0u) << Text;
-		EXPECT_NE(Text.find("\nLogTemp: Warning: Trying to load weather model: /x/\xC3\xA9.json\nLogTemp: loaded\n"),
-			std::string::npos)
-			<< Text;
+		EXPECT_NE(Text.find("\nLogTemp: Warning: Trying to load weather model: /x/\xC3\xA9.json\nLogTemp: loaded\n"), std::string::npos)
+		    << Text;
 		EXPECT_NE(Text.find("Log file closed, "), std::string::npos);
 		EXPECT_EQ(Text.find("after tear-down"), std::string::npos);
 	}

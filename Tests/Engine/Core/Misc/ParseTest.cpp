@@ -6,9 +6,8 @@
 
 namespace
 {
-	const TCHAR* const Line =
-		TEXT("-MiniMap=Small -Map=\"/Game/Maps/Sample Level\" -Frames=300 -Scale=0.25 ")
-		TEXT("-Names=A,B -Args=(x) -Note=\"Port=1\" -Port=7777 /NoSound -Fast=On");
+	const TCHAR* const Line = TEXT("-MiniMap=Small -Map=\"/Game/Maps/Sample Level\" -Frames=300 -Scale=0.25 ")
+	    TEXT("-Names=A,B -Args=(x) -Note=\"Port=1\" -Port=7777 /NoSound -Fast=On");
 
 	struct FStringValueCase
 	{
@@ -21,13 +20,13 @@ namespace
 	TEST(ParseTest, StringValuesHonourQuotesSeparatorsAndWordBoundaries)
 	{
 		const FStringValueCase Cases[] = {
-			{TEXT("Map="), true, true, "/Game/Maps/Sample Level"},
-			{TEXT("minimap="), true, true, "Small"},
-			{TEXT("Names="), true, true, "A"},
-			{TEXT("Names="), false, true, "A,B"},
-			{TEXT("Args="), true, true, "(x"},
-			{TEXT("Port="), true, true, "7777"}, // not the quoted "Port=1" before it
-			{TEXT("Missing="), true, false, ""},
+		    {TEXT("Map="), true, true, "/Game/Maps/Sample Level"},
+		    {TEXT("minimap="), true, true, "Small"},
+		    {TEXT("Names="), true, true, "A"},
+		    {TEXT("Names="), false, true, "A,B"},
+		    {TEXT("Args="), true, true, "(x"},
+		    {TEXT("Port="), true, true, "7777"}, // not the quoted "Port=1" before it
+		    {TEXT("Missing="), true, false, ""},
 		};
 		for (const FStringValueCase& Case : Cases)
 		{
@@ -84,14 +83,10 @@ namespace
 	TEST(ParseTest, ParamsMustStandAsWholeWords)
 	{
 		const FParamCase Cases[] = {
-			{TEXT("-NoSound"), TEXT("NoSound"), true},
-			{TEXT("-game /nosound -log"), TEXT("NoSound"), true},
-			{TEXT("-NoSoundEver"), TEXT("NoSound"), false},
-			{TEXT("-Map=NoSound"), TEXT("NoSound"), false},
-			{TEXT("x-NoSound"), TEXT("NoSound"), false},
-			{TEXT("-Note=\"a -NoSound b\""), TEXT("NoSound"), false},
-			{TEXT("NoSound"), TEXT("NoSound"), false},
-			{TEXT(""), TEXT("NoSound"), false},
+		    {TEXT("-NoSound"), TEXT("NoSound"), true},      {TEXT("-game /nosound -log"), TEXT("NoSound"), true},
+		    {TEXT("-NoSoundEver"), TEXT("NoSound"), false}, {TEXT("-Map=NoSound"), TEXT("NoSound"), false},
+		    {TEXT("x-NoSound"), TEXT("NoSound"), false},    {TEXT("-Note=\"a -NoSound b\""), TEXT("NoSound"), false},
+		    {TEXT("NoSound"), TEXT("NoSound"), false},      {TEXT(""), TEXT("NoSound"), false},
 		};
 		for (const FParamCase& Case : Cases)
 		{

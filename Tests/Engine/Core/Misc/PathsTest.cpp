@@ -16,10 +16,7 @@ namespace
 	class PathsProjectTest : public testing::Test
 	{
 	protected:
-		void TearDown() override
-		{
-			FPaths::SetProjectFilePath(FString());
-		}
+		void TearDown() override { FPaths::SetProjectFilePath(FString()); }
 
 		FTemporaryDirectory Temp;
 	};
@@ -66,7 +63,7 @@ namespace
 		EXPECT_EQ(ToUtf8(FPaths::Combine(TEXT("/"), TEXT("etc"))), "/etc");
 		EXPECT_EQ(ToUtf8(FPaths::Combine(FString(TEXT("/Base/Dir/")), TEXT("Shaders"))), "/Base/Dir/Shaders");
 		EXPECT_EQ(ToUtf8(FPaths::Combine(FPaths::ProjectDir(), TEXT("Models/weather_model.json"))),
-			ToUtf8(FPaths::ProjectDir()) + "Models/weather_model.json");
+		          ToUtf8(FPaths::ProjectDir()) + "Models/weather_model.json");
 	}
 
 	struct FSplitCase
@@ -81,12 +78,12 @@ namespace
 	TEST(PathsTest, SplitsPathsIntoTheirParts)
 	{
 		const FSplitCase Cases[] = {
-			{"Dir/Sub/Name.ext", "Name.ext", "Name", "ext", "Dir/Sub"},
-			{"Name.tar.gz", "Name.tar.gz", "Name.tar", "gz", ""},
-			{"/abs/dir.d/file", "file", "file", "", "/abs/dir.d"},
-			{"C:\\Win\\File.ini", "File.ini", "File", "ini", "C:\\Win"},
-			{"Dir/", "", "", "", "Dir"},
-			{"", "", "", "", ""},
+		    {"Dir/Sub/Name.ext", "Name.ext", "Name", "ext", "Dir/Sub"},
+		    {"Name.tar.gz", "Name.tar.gz", "Name.tar", "gz", ""},
+		    {"/abs/dir.d/file", "file", "file", "", "/abs/dir.d"},
+		    {"C:\\Win\\File.ini", "File.ini", "File", "ini", "C:\\Win"},
+		    {"Dir/", "", "", "", "Dir"},
+		    {"", "", "", "", ""},
 		};
 		for (const FSplitCase& Case : Cases)
 		{
@@ -116,14 +113,8 @@ namespace
 	TEST(PathsTest, CollapsesDotsAndFailsWhenClimbingAboveTheStart)
 	{
 		const FPathCase Cases[] = {
-			{"/a/b/../c", "/a/c"},
-			{"/a/./b/./", "/a/b/"},
-			{"a/b/../../c", "c"},
-			{"/a//b", "/a/b"},
-			{"a/..", ""},
-			{"/..", nullptr},
-			{"../a", nullptr},
-			{"C:/a/../..", nullptr},
+		    {"/a/b/../c", "/a/c"}, {"/a/./b/./", "/a/b/"}, {"a/b/../../c", "c"}, {"/a//b", "/a/b"},
+		    {"a/..", ""},          {"/..", nullptr},       {"../a", nullptr},    {"C:/a/../..", nullptr},
 		};
 		for (const FPathCase& Case : Cases)
 		{
@@ -137,7 +128,7 @@ namespace
 	TEST(PathsTest, ConvertsRelativePathsAgainstABase)
 	{
 		EXPECT_EQ(ToUtf8(FPaths::ConvertRelativePathToFull(FString(TEXT("/base/bin/")), FString(TEXT("../Config\\x.ini")))),
-			"/base/Config/x.ini");
+		          "/base/Config/x.ini");
 		EXPECT_EQ(ToUtf8(FPaths::ConvertRelativePathToFull(FString(TEXT("/base")), FString(TEXT("/abs/./y")))), "/abs/y");
 		const FString FromExecutable = FPaths::ConvertRelativePathToFull(FString(TEXT("x.txt")));
 		EXPECT_FALSE(FPaths::IsRelative(FromExecutable));
@@ -154,11 +145,9 @@ namespace
 	TEST(PathsTest, MakesPathsRelativeToAFolderOrAFile)
 	{
 		const FRelativeCase Cases[] = {
-			{"/a/b/c.txt", "/a/d/", "../b/c.txt"},
-			{"/a/b/c.txt", "/a/d/file.txt", "../b/c.txt"},
-			{"/a/b/c.txt", "/a/b/", "c.txt"},
-			{"/a/b", "/x/y/z/", "../../../a/b"},
-			{"/a/B/c", "/a/b/", "../B/c"},
+		    {"/a/b/c.txt", "/a/d/", "../b/c.txt"}, {"/a/b/c.txt", "/a/d/file.txt", "../b/c.txt"},
+		    {"/a/b/c.txt", "/a/b/", "c.txt"},      {"/a/b", "/x/y/z/", "../../../a/b"},
+		    {"/a/B/c", "/a/b/", "../B/c"},
 		};
 		for (const FRelativeCase& Case : Cases)
 		{

@@ -22,15 +22,15 @@ namespace
 		for (int32 Index = 0; Index < NumThreads; ++Index)
 		{
 			Threads.emplace_back(
-				[&]
-				{
-					Start.arrive_and_wait();
-					for (int32 Step = 0; Step < Increments; ++Step)
-					{
-						FScopeLock Lock(&Section);
-						++Counter;
-					}
-				});
+			    [&]
+			    {
+				    Start.arrive_and_wait();
+				    for (int32 Step = 0; Step < Increments; ++Step)
+				    {
+					    FScopeLock Lock(&Section);
+					    ++Counter;
+				    }
+			    });
 		}
 		for (std::thread& Thread : Threads)
 		{
@@ -51,16 +51,16 @@ namespace
 	bool TryLockFromAnotherThread(FCriticalSection& Section)
 	{
 		return std::async(std::launch::async,
-			[&Section]
-			{
-				const bool bLocked = Section.TryLock();
-				if (bLocked)
-				{
-					Section.Unlock();
-				}
-				return bLocked;
-			})
-			.get();
+		                  [&Section]
+		                  {
+			                  const bool bLocked = Section.TryLock();
+			                  if (bLocked)
+			                  {
+				                  Section.Unlock();
+			                  }
+			                  return bLocked;
+		                  })
+		    .get();
 	}
 
 	TEST(ScopeLockTest, UnlockReleasesBeforeTheScopeEnds)
@@ -76,19 +76,25 @@ namespace
 	{
 		FRWLock Lock;
 		FReadScopeLock Reader(Lock);
-		const bool bSecondReader = std::async(std::launch::async, [&Lock] { FReadScopeLock Other(Lock); return true; }).get();
+		const bool bSecondReader = std::async(std::launch::async,
+		                                      [&Lock]
+		                                      {
+			                                      FReadScopeLock Other(Lock);
+			                                      return true;
+		                                      })
+		                               .get();
 		EXPECT_TRUE(bSecondReader);
 		const bool bWriter = std::async(std::launch::async,
-			[&Lock]
-			{
-				const bool bLocked = Lock.TryWriteLock();
-				if (bLocked)
-				{
-					Lock.WriteUnlock();
-				}
-				return bLocked;
-			})
-								 .get();
+		                                [&Lock]
+		                                {
+			                                const bool bLocked = Lock.TryWriteLock();
+			                                if (bLocked)
+			                                {
+				                                Lock.WriteUnlock();
+			                                }
+			                                return bLocked;
+		                                })
+		                         .get();
 		EXPECT_FALSE(bWriter);
 	}
 }

@@ -15,8 +15,8 @@ public:
 	FTemporaryDirectory()
 	{
 		static std::atomic<int> Counter = 0;
-		Root = std::filesystem::temp_directory_path()
-			/ ("kelvoda-core-" + std::to_string(::getpid()) + "-" + std::to_string(Counter.fetch_add(1)));
+		Root = std::filesystem::temp_directory_path() /
+		       ("kelvoda-core-" + std::to_string(::getpid()) + "-" + std::to_string(Counter.fetch_add(1)));
 		std::filesystem::create_directories(Root);
 	}
 
@@ -29,10 +29,7 @@ public:
 	FTemporaryDirectory(const FTemporaryDirectory&) = delete;
 	FTemporaryDirectory& operator=(const FTemporaryDirectory&) = delete;
 
-	const std::filesystem::path& GetRoot() const
-	{
-		return Root;
-	}
+	const std::filesystem::path& GetRoot() const { return Root; }
 
 	/** The engine form of a path inside the folder ("" gives the folder itself, without a trailing "/"). */
 	FString Path(const std::string& Relative = std::string()) const

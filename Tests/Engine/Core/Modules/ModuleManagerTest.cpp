@@ -20,16 +20,11 @@ namespace
 	{
 	public:
 		FRecordingModule(std::string InName, FModuleManager* InManager = nullptr, FName InDependency = NAME_None)
-			: Name(MoveTemp(InName))
-			, Manager(InManager)
-			, Dependency(InDependency)
+		    : Name(MoveTemp(InName)), Manager(InManager), Dependency(InDependency)
 		{
 		}
 
-		~FRecordingModule() override
-		{
-			Events().push_back("destroy " + Name);
-		}
+		~FRecordingModule() override { Events().push_back("destroy " + Name); }
 
 		void StartupModule() override
 		{
@@ -40,10 +35,7 @@ namespace
 			}
 		}
 
-		void ShutdownModule() override
-		{
-			Events().push_back("shutdown " + Name);
-		}
+		void ShutdownModule() override { Events().push_back("shutdown " + Name); }
 
 	private:
 		std::string Name;
@@ -58,20 +50,19 @@ namespace
 		{
 			Events().clear();
 			Manager.OnProcessLoadedObjectsCallback().AddLambda(
-				[](FName ModuleName, bool bCanProcess)
-				{ Events().push_back("process " + std::string(TCHAR_TO_UTF8(*ModuleName.ToString()))); });
+			    [](FName ModuleName, bool bCanProcess)
+			    { Events().push_back("process " + std::string(TCHAR_TO_UTF8(*ModuleName.ToString()))); });
 		}
 
 		void Register(const TCHAR* ModuleName, FName Dependency = NAME_None)
 		{
 			const std::string Name = TCHAR_TO_UTF8(ModuleName);
-			Manager.RegisterStaticallyLinkedModule(FName(ModuleName),
-				FInitializeStaticallyLinkedModule::CreateLambda(
-					[this, Name, Dependency]() -> IModuleInterface*
-					{
-						Events().push_back("create " + Name);
-						return new FRecordingModule(Name, &Manager, Dependency);
-					}));
+			Manager.RegisterStaticallyLinkedModule(FName(ModuleName), FInitializeStaticallyLinkedModule::CreateLambda(
+			                                                              [this, Name, Dependency]() -> IModuleInterface*
+			                                                              {
+				                                                              Events().push_back("create " + Name);
+				                                                              return new FRecordingModule(Name, &Manager, Dependency);
+			                                                              }));
 		}
 
 		FModuleManager Manager;
@@ -99,8 +90,8 @@ namespace
 		EXPECT_EQ(Manager.GetLoadedModuleNames().Num(), 3);
 		Events().clear();
 		Manager.ShutdownAllModules();
-		EXPECT_EQ(Events(), (std::vector<std::string>{"shutdown Late", "shutdown LightAwareness", "shutdown Kelvoda",
-								"destroy Late", "destroy LightAwareness", "destroy Kelvoda"}));
+		EXPECT_EQ(Events(), (std::vector<std::string>{"shutdown Late", "shutdown LightAwareness", "shutdown Kelvoda", "destroy Late",
+		                                              "destroy LightAwareness", "destroy Kelvoda"}));
 		EXPECT_EQ(Manager.GetLoadedModuleNames().Num(), 0);
 	}
 
@@ -125,9 +116,8 @@ namespace
 		EXPECT_FALSE(Manager.UnloadModule(FName(TEXT("Kelvoda"))));
 		EXPECT_FALSE(Manager.IsModuleLoaded(FName(TEXT("Kelvoda"))));
 		Manager.LoadModule(FName(TEXT("Kelvoda")));
-		EXPECT_EQ(Events(), (std::vector<std::string>{"create Kelvoda", "process Kelvoda", "startup Kelvoda",
-								"shutdown Kelvoda", "destroy Kelvoda", "create Kelvoda", "process Kelvoda",
-								"startup Kelvoda"}));
+		EXPECT_EQ(Events(), (std::vector<std::string>{"create Kelvoda", "process Kelvoda", "startup Kelvoda", "shutdown Kelvoda",
+		                                              "destroy Kelvoda", "create Kelvoda", "process Kelvoda", "startup Kelvoda"}));
 	}
 
 	TEST_F(ModuleManagerTest, UnknownModulesAreReportedAndNotLoaded)
@@ -154,8 +144,9 @@ namespace
 	{
 		{
 			FModuleManager Local;
-			Local.RegisterStaticallyLinkedModule(FName(TEXT("Scoped")),
-				FInitializeStaticallyLinkedModule::CreateLambda([]() -> IModuleInterface* { return new FRecordingModule("Scoped"); }));
+			Local.RegisterStaticallyLinkedModule(
+			    FName(TEXT("Scoped")),
+			    FInitializeStaticallyLinkedModule::CreateLambda([]() -> IModuleInterface* { return new FRecordingModule("Scoped"); }));
 			Local.LoadModule(FName(TEXT("Scoped")));
 		}
 		EXPECT_EQ(Events(), (std::vector<std::string>{"startup Scoped", "shutdown Scoped", "destroy Scoped"}));

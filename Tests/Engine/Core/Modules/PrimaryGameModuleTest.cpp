@@ -67,6 +67,6 @@ namespace
 	TEST(PrimaryGameModuleDeathTest, LoadingAModuleThatIsNotLinkedIsFatalWhenChecked)
 	{
 		EXPECT_DEATH(FModuleManager::LoadModuleChecked<FCoreBTestPluginModule>(FName(TEXT("NotLinkedAnywhere"))),
-			"Module 'NotLinkedAnywhere' could not be loaded");
+		             "Module 'NotLinkedAnywhere' could not be loaded");
 	}
 }

@@ -159,7 +159,7 @@ bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool
 }
 
 bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes,
-	bool bDoNotRetryOrError)
+                               bool bDoNotRetryOrError)
 {
 	const fs::path Destination = ToFileSystemPath(Dest);
 	const fs::path Source = ToFileSystemPath(Src);
@@ -177,8 +177,7 @@ bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace
 	fs::rename(Source, Destination, Error);
 	if (Error)
 	{
-		UE_CLOG(!bDoNotRetryOrError, LogFileManager, Warning, TEXT("Move: cannot move '%s' to '%s': %s"), Src, Dest,
-			*DescribeError(Error));
+		UE_CLOG(!bDoNotRetryOrError, LogFileManager, Warning, TEXT("Move: cannot move '%s' to '%s': %s"), Src, Dest, *DescribeError(Error));
 		return false;
 	}
 	return true;

@@ -99,8 +99,7 @@ void FLogCategoryRegistry::ProcessConfigAndCommandLine()
 			FString VerbosityName;
 			if (!Line.Split(TEXT("="), &CategoryName, &VerbosityName) || !ApplyVerbosity(CategoryName, VerbosityName))
 			{
-				UE_LOG(LogTemp, Warning, TEXT("[Core.Log] entry '%s' names no known category and verbosity; ignored"),
-					*Line);
+				UE_LOG(LogTemp, Warning, TEXT("[Core.Log] entry '%s' names no known category and verbosity; ignored"), *Line);
 			}
 		}
 	}
@@ -111,8 +110,7 @@ void FLogCategoryRegistry::ProcessConfigAndCommandLine()
 	}
 }
 
-FLogCategoryRegistrant::FLogCategoryRegistrant(FLogCategoryBase& InCategory)
-	: Category(InCategory)
+FLogCategoryRegistrant::FLogCategoryRegistrant(FLogCategoryBase& InCategory) : Category(InCategory)
 {
 	FLogCategoryRegistry::Get().Register(&Category);
 }

@@ -10,8 +10,7 @@
 DEFINE_LOG_CATEGORY(LogTemp)
 DEFINE_LOG_CATEGORY(LogOutputDevice)
 
-void FMsg::Log(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const ANSICHAR* File, int32 Line,
-	const FString& Message)
+void FMsg::Log(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const ANSICHAR* File, int32 Line, const FString& Message)
 {
 	GLog->Serialize(*Message, Verbosity, Category.GetCategoryName());
 }

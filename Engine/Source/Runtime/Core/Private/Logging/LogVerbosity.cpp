@@ -11,17 +11,17 @@ namespace
 	};
 
 	constexpr FVerbosityName VerbosityNames[] = {
-		{ELogVerbosity::NoLogging, TEXT("NoLogging")},
-		{ELogVerbosity::Fatal, TEXT("Fatal")},
-		{ELogVerbosity::Error, TEXT("Error")},
-		{ELogVerbosity::Warning, TEXT("Warning")},
-		{ELogVerbosity::Display, TEXT("Display")},
-		{ELogVerbosity::Log, TEXT("Log")},
-		{ELogVerbosity::Verbose, TEXT("Verbose")},
-		{ELogVerbosity::VeryVerbose, TEXT("VeryVerbose")},
-		{ELogVerbosity::All, TEXT("All")},
-		{ELogVerbosity::NoLogging, TEXT("Off")},
-		{ELogVerbosity::NoLogging, TEXT("None")},
+	    {ELogVerbosity::NoLogging, TEXT("NoLogging")},
+	    {ELogVerbosity::Fatal, TEXT("Fatal")},
+	    {ELogVerbosity::Error, TEXT("Error")},
+	    {ELogVerbosity::Warning, TEXT("Warning")},
+	    {ELogVerbosity::Display, TEXT("Display")},
+	    {ELogVerbosity::Log, TEXT("Log")},
+	    {ELogVerbosity::Verbose, TEXT("Verbose")},
+	    {ELogVerbosity::VeryVerbose, TEXT("VeryVerbose")},
+	    {ELogVerbosity::All, TEXT("All")},
+	    {ELogVerbosity::NoLogging, TEXT("Off")},
+	    {ELogVerbosity::NoLogging, TEXT("None")},
 	};
 }
 

@@ -70,10 +70,10 @@ void FConfigCacheIni::InitializeConfigSystem()
 		FString* Global;
 	};
 	const FBranch Branches[] = {
-		{TEXT("Engine"), &GEngineIni},
-		{TEXT("Game"), &GGameIni},
-		{TEXT("Input"), &GInputIni},
-		{TEXT("GameUserSettings"), &GGameUserSettingsIni},
+	    {TEXT("Engine"), &GEngineIni},
+	    {TEXT("Game"), &GGameIni},
+	    {TEXT("Input"), &GInputIni},
+	    {TEXT("GameUserSettings"), &GGameUserSettingsIni},
 	};
 	for (const FBranch& Branch : Branches)
 	{
@@ -104,8 +104,7 @@ FString FConfigCacheIni::GetDestIniFilename(const TCHAR* BranchName)
 	return FPaths::GeneratedConfigDir() + FPlatformProperties::IniPlatformName() + TEXT("/") + BranchName + TEXT(".ini");
 }
 
-FString FConfigCacheIni::LoadBranch(const FString& BranchName, const TArray<FString>& BaseFilenames,
-	const FString& UserFilename)
+FString FConfigCacheIni::LoadBranch(const FString& BranchName, const TArray<FString>& BaseFilenames, const FString& UserFilename)
 {
 	FScopeLock ScopeLock(&Lock);
 	FConfigFile* File = FindLocked(UserFilename);
@@ -222,8 +221,7 @@ bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& 
 	return true;
 }
 
-int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Values,
-	const FString& Filename)
+int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Values, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
 	const FConfigSection* Found = FindSectionLocked(Section, Filename);
@@ -308,8 +306,7 @@ void FConfigCacheIni::SetDouble(const TCHAR* Section, const TCHAR* Key, double V
 	SetStringLocked(Section, Key, FormatShortest(Value), Filename);
 }
 
-void FConfigCacheIni::SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values,
-	const FString& Filename)
+void FConfigCacheIni::SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
 	if (FConfigFile* File = FindOrLoadLocked(Filename))
@@ -403,8 +400,7 @@ const FConfigSection* FConfigCacheIni::FindSectionLocked(const TCHAR* Section, c
 	return File ? File->FindSection(Section) : nullptr;
 }
 
-void FConfigCacheIni::SetStringLocked(const TCHAR* Section, const TCHAR* Key, const FString& Value,
-	const FString& Filename)
+void FConfigCacheIni::SetStringLocked(const TCHAR* Section, const TCHAR* Key, const FString& Value, const FString& Filename)
 {
 	if (FConfigFile* File = FindOrLoadLocked(Filename))
 	{

@@ -121,8 +121,8 @@ bool FConfigFile::SetArray(const FString& SectionName, const FName& Key, const T
 	TArray<FString> Written;
 	for (const FString& Value : Values)
 	{
-		const bool bRepeated = Written.ContainsByPredicate(
-			[&Value](const FString& Other) { return Other.Equals(Value, ESearchCase::CaseSensitive); });
+		const bool bRepeated =
+		    Written.ContainsByPredicate([&Value](const FString& Other) { return Other.Equals(Value, ESearchCase::CaseSensitive); });
 		UserLayer.AddLine(SectionName, FConfigLine{bRepeated ? EConfigLineOp::Add : EConfigLineOp::AddUnique, Key, Value});
 		Written.Add(Value);
 	}

@@ -96,11 +96,11 @@ namespace
 	EConfigLineOp ReadOp(FString& Body)
 	{
 		const TCHAR First = Body.IsEmpty() ? 0 : Body[0];
-		const EConfigLineOp Op = First == TEXT('+') ? EConfigLineOp::AddUnique
-			: First == TEXT('.')                    ? EConfigLineOp::Add
-			: First == TEXT('-')                    ? EConfigLineOp::RemoveValue
-			: First == TEXT('!')                    ? EConfigLineOp::Clear
-													: EConfigLineOp::Set;
+		const EConfigLineOp Op = First == TEXT('+')   ? EConfigLineOp::AddUnique
+		                         : First == TEXT('.') ? EConfigLineOp::Add
+		                         : First == TEXT('-') ? EConfigLineOp::RemoveValue
+		                         : First == TEXT('!') ? EConfigLineOp::Clear
+		                                              : EConfigLineOp::Set;
 		if (Op != EConfigLineOp::Set)
 		{
 			Body = Body.RightChop(1);
@@ -174,8 +174,8 @@ FConfigLayer FConfigLayer::Parse(const FString& Text, const FString& SourceName)
 			const FString Name = Line.Mid(1, Line.Len() - 2).TrimStartAndEnd();
 			if (Line[Line.Len() - 1] != TEXT(']') || Name.IsEmpty())
 			{
-				UE_LOG(LogConfig, Warning, TEXT("%s:%d: malformed section header '%s'; its lines are ignored"),
-					*SourceName, LineNumber, *Line);
+				UE_LOG(LogConfig, Warning, TEXT("%s:%d: malformed section header '%s'; its lines are ignored"), *SourceName, LineNumber,
+				       *Line);
 				Current = nullptr;
 				continue;
 			}
@@ -184,8 +184,7 @@ FConfigLayer FConfigLayer::Parse(const FString& Text, const FString& SourceName)
 		}
 		if (!Current)
 		{
-			UE_LOG(LogConfig, Warning, TEXT("%s:%d: '%s' is outside any section; ignored"), *SourceName, LineNumber,
-				*Line);
+			UE_LOG(LogConfig, Warning, TEXT("%s:%d: '%s' is outside any section; ignored"), *SourceName, LineNumber, *Line);
 			continue;
 		}
 		FConfigLine Parsed;

@@ -51,7 +51,7 @@ int32 FConfigSection::Remove(const FName& Key)
 int32 FConfigSection::RemoveValue(const FName& Key, const FString& Value)
 {
 	return Entries.RemoveAll([&Key, &Value](const FConfigSectionEntry& Entry)
-		{ return Entry.Key == Key && Entry.Value.Equals(Value, ESearchCase::CaseSensitive); });
+	                         { return Entry.Key == Key && Entry.Value.Equals(Value, ESearchCase::CaseSensitive); });
 }
 
 const FString* FConfigSection::Find(const FName& Key) const

@@ -127,8 +127,7 @@ namespace
 	FString MakeTemporaryName(const FString& Filename)
 	{
 		static std::atomic<uint32> Counter = 0;
-		return FString::Printf(TEXT("%s.tmp-%u-%u"), *Filename, FPlatformProcess::GetCurrentProcessId(),
-			Counter.fetch_add(1));
+		return FString::Printf(TEXT("%s.tmp-%u-%u"), *Filename, FPlatformProcess::GetCurrentProcessId(), Counter.fetch_add(1));
 	}
 
 	/** Writes the bytes to Path, creating or truncating it (or appending), and syncs them to disk. */
@@ -244,13 +243,13 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 }
 
 bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename, EEncodingOptions EncodingOptions,
-	IFileManager* FileManager, uint32 WriteFlags)
+                                   IFileManager* FileManager, uint32 WriteFlags)
 {
 	return SaveArrayToFile(EncodeString(String, EncodingOptions), Filename, FileManager, WriteFlags);
 }
 
-bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename,
-	EEncodingOptions EncodingOptions, IFileManager* FileManager, uint32 WriteFlags)
+bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename, EEncodingOptions EncodingOptions,
+                                        IFileManager* FileManager, uint32 WriteFlags)
 {
 	FString Text;
 	for (const FString& Line : Lines)
@@ -261,8 +260,7 @@ bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHA
 	return SaveStringToFile(Text, Filename, EncodingOptions, FileManager, WriteFlags);
 }
 
-bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager,
-	uint32 WriteFlags)
+bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager, uint32 WriteFlags)
 {
 	IFileManager& Files = FileManager ? *FileManager : IFileManager::Get();
 	const FString Target(Filename);

@@ -7,13 +7,9 @@ void FOutputDevice::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, con
 	Serialize(V, Verbosity, Category);
 }
 
-void FOutputDevice::Flush()
-{
-}
+void FOutputDevice::Flush() {}
 
-void FOutputDevice::TearDown()
-{
-}
+void FOutputDevice::TearDown() {}
 
 bool FOutputDevice::CanBeUsedOnAnyThread() const
 {

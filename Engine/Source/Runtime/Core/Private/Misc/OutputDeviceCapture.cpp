@@ -4,8 +4,7 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/ScopeLock.h"
 
-FOutputDeviceCapture::FOutputDeviceCapture(bool bAttachToGLog)
-	: bAttached(bAttachToGLog)
+FOutputDeviceCapture::FOutputDeviceCapture(bool bAttachToGLog) : bAttached(bAttachToGLog)
 {
 	if (bAttached)
 	{

@@ -22,10 +22,7 @@ namespace
 	}
 }
 
-FOutputDeviceFile::FOutputDeviceFile(const TCHAR* InFilename)
-	: Filename(InFilename ? InFilename : TEXT(""))
-{
-}
+FOutputDeviceFile::FOutputDeviceFile(const TCHAR* InFilename) : Filename(InFilename ? InFilename : TEXT("")) {}
 
 FOutputDeviceFile::~FOutputDeviceFile()
 {
@@ -98,8 +95,7 @@ bool FOutputDeviceFile::OpenFile()
 	if (!File)
 	{
 		// Not through GLog: this runs while GLog delivers a message, and would be dropped.
-		std::fprintf(stderr, "FOutputDeviceFile: cannot create log file '%s': %s\n", TCHAR_TO_UTF8(*Filename),
-			std::strerror(errno));
+		std::fprintf(stderr, "FOutputDeviceFile: cannot create log file '%s': %s\n", TCHAR_TO_UTF8(*Filename), std::strerror(errno));
 		bFailedToOpen = true;
 		return false;
 	}

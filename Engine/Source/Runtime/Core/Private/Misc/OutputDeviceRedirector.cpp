@@ -48,8 +48,7 @@ void FOutputDeviceRedirector::Serialize(const TCHAR* V, ELogVerbosity::Type Verb
 	Serialize(V, Verbosity, Category, -1.0);
 }
 
-void FOutputDeviceRedirector::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category,
-	double Time)
+void FOutputDeviceRedirector::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category, double Time)
 {
 	FScopeLock ScopeLock(&Lock);
 	if (bSerializingOnThisThread)

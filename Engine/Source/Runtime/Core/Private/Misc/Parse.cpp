@@ -12,8 +12,8 @@ namespace
 
 	bool IsIdentifierChar(TCHAR Char)
 	{
-		return (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('A') && Char <= TEXT('Z'))
-			|| (Char >= TEXT('0') && Char <= TEXT('9')) || Char == TEXT('_');
+		return (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('A') && Char <= TEXT('Z')) ||
+		       (Char >= TEXT('0') && Char <= TEXT('9')) || Char == TEXT('_');
 	}
 
 	bool IsWhitespace(TCHAR Char)

@@ -417,8 +417,8 @@ bool FPaths::MakePathRelativeTo(FString& InPath, const TCHAR* InRelativeTo)
 		return false;
 	}
 	int32 Common = 0;
-	while (Common < TargetElements.Num() && Common < SourceElements.Num()
-		&& TargetElements[Common].Equals(SourceElements[Common], ESearchCase::CaseSensitive))
+	while (Common < TargetElements.Num() && Common < SourceElements.Num() &&
+	       TargetElements[Common].Equals(SourceElements[Common], ESearchCase::CaseSensitive))
 	{
 		++Common;
 	}

@@ -2,8 +2,7 @@
 
 #include "Templates/CoreChecks.h"
 
-FScopeLock::FScopeLock(FCriticalSection* InSynchObject)
-	: SynchObject(InSynchObject)
+FScopeLock::FScopeLock(FCriticalSection* InSynchObject) : SynchObject(InSynchObject)
 {
 	CoreCheck(SynchObject != nullptr, "FScopeLock needs a critical section");
 	SynchObject->Lock();

@@ -1,7 +1,6 @@
 #include "Misc/ScopeRWLock.h"
 
-FReadScopeLock::FReadScopeLock(FRWLock& InLock)
-	: Lock(InLock)
+FReadScopeLock::FReadScopeLock(FRWLock& InLock) : Lock(InLock)
 {
 	Lock.ReadLock();
 }
@@ -11,8 +10,7 @@ FReadScopeLock::~FReadScopeLock()
 	Lock.ReadUnlock();
 }
 
-FWriteScopeLock::FWriteScopeLock(FRWLock& InLock)
-	: Lock(InLock)
+FWriteScopeLock::FWriteScopeLock(FRWLock& InLock) : Lock(InLock)
 {
 	Lock.WriteLock();
 }

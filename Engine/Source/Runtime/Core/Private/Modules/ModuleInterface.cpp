@@ -1,12 +1,8 @@
 #include "Modules/ModuleInterface.h"
 
-void IModuleInterface::StartupModule()
-{
-}
+void IModuleInterface::StartupModule() {}
 
-void IModuleInterface::ShutdownModule()
-{
-}
+void IModuleInterface::ShutdownModule() {}
 
 bool IModuleInterface::SupportsDynamicReloading()
 {

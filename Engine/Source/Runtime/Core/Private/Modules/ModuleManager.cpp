@@ -21,7 +21,7 @@ FModuleManager::~FModuleManager()
 }
 
 void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName,
-	const FInitializeStaticallyLinkedModule& InInitializerDelegate)
+                                                    const FInitializeStaticallyLinkedModule& InInitializerDelegate)
 {
 	FScopeLock ScopeLock(&Lock);
 	for (FRegisteredModule& Existing : Registered)
@@ -45,16 +45,14 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 	const FRegisteredModule* Registration = FindRegistered(InModuleName);
 	if (!Registration || !Registration->Factory.IsBound())
 	{
-		UE_LOG(LogModuleManager, Warning, TEXT("LoadModule: no module named '%s' is linked into this program"),
-			*InModuleName.ToString());
+		UE_LOG(LogModuleManager, Warning, TEXT("LoadModule: no module named '%s' is linked into this program"), *InModuleName.ToString());
 		return nullptr;
 	}
 	const FInitializeStaticallyLinkedModule Factory = Registration->Factory;
 	IModuleInterface* Module = Factory.Execute();
 	if (!Module)
 	{
-		UE_LOG(LogModuleManager, Error, TEXT("LoadModule: the factory of module '%s' returned no object"),
-			*InModuleName.ToString());
+		UE_LOG(LogModuleManager, Error, TEXT("LoadModule: the factory of module '%s' returned no object"), *InModuleName.ToString());
 		return nullptr;
 	}
 	// Listed before start-up, so a start-up that asks for its own module gets this object.

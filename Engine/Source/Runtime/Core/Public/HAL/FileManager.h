@@ -49,15 +49,14 @@ public:
 	virtual bool DeleteDirectory(const TCHAR* Path, bool RequireExists = false, bool Tree = false) = 0;
 
 	/** Removes a file; a missing file counts as success unless RequireExists. */
-	virtual bool Delete(const TCHAR* Filename, bool RequireExists = false, bool EvenReadOnly = false,
-		bool Quiet = false) = 0;
+	virtual bool Delete(const TCHAR* Filename, bool RequireExists = false, bool EvenReadOnly = false, bool Quiet = false) = 0;
 
 	/**
 	 * Renames Src to Dest, creating Dest's folder. With Replace an existing Dest is replaced in one
 	 * step (readers see the old file or the new one, never a mix); without it the move fails.
 	 */
-	virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace = true, bool EvenIfReadOnly = false,
-		bool Attributes = false, bool bDoNotRetryOrError = false) = 0;
+	virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace = true, bool EvenIfReadOnly = false, bool Attributes = false,
+	                  bool bDoNotRetryOrError = false) = 0;
 
 	/** The size in bytes, or -1 when there is no such file. */
 	virtual int64 FileSize(const TCHAR* Filename) = 0;

@@ -21,11 +21,9 @@
 struct CORE_API FLogCategoryBase
 {
 	constexpr FLogCategoryBase(const TCHAR* InCategoryName, ELogVerbosity::Type InDefaultVerbosity,
-		ELogVerbosity::Type InCompileTimeVerbosity)
-		: CategoryName(InCategoryName)
-		, DefaultVerbosity(InDefaultVerbosity)
-		, CompileTimeVerbosityLevel(InCompileTimeVerbosity)
-		, Verbosity(CapVerbosity(InDefaultVerbosity, InCompileTimeVerbosity))
+	                           ELogVerbosity::Type InCompileTimeVerbosity)
+	    : CategoryName(InCategoryName), DefaultVerbosity(InDefaultVerbosity), CompileTimeVerbosityLevel(InCompileTimeVerbosity),
+	      Verbosity(CapVerbosity(InDefaultVerbosity, InCompileTimeVerbosity))
 	{
 	}
 
@@ -65,12 +63,11 @@ struct FLogCategory : public FLogCategoryBase
 {
 	static constexpr ELogVerbosity::Type CompileTimeVerbosity = InCompileTimeVerbosity;
 
-	static_assert((InDefaultVerbosity & ELogVerbosity::VerbosityMask) < ELogVerbosity::NumVerbosity,
-		"Invalid default verbosity");
+	static_assert((InDefaultVerbosity & ELogVerbosity::VerbosityMask) < ELogVerbosity::NumVerbosity, "Invalid default verbosity");
 	static_assert(InCompileTimeVerbosity < ELogVerbosity::NumVerbosity, "Invalid compile-time verbosity");
 
 	constexpr explicit FLogCategory(const TCHAR* InCategoryName)
-		: FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)
+	    : FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)
 	{
 	}
 };

@@ -34,8 +34,7 @@
 struct CORE_API FDebug
 {
 	/** Logs "Assertion failed: Expr [File:F] [Line: L]" and the message as Fatal, then aborts. */
-	[[noreturn]] static void AssertFailed(const ANSICHAR* Expr, const ANSICHAR* File, int32 Line,
-		const TCHAR* Message = nullptr);
+	[[noreturn]] static void AssertFailed(const ANSICHAR* Expr, const ANSICHAR* File, int32 Line, const TCHAR* Message = nullptr);
 
 	/** Logs "Ensure condition failed: Expr [File:F] [Line: L]" and the message as an Error. */
 	static void EnsureFailed(const ANSICHAR* Expr, const ANSICHAR* File, int32 Line, const TCHAR* Message = nullptr);
@@ -43,63 +42,63 @@ struct CORE_API FDebug
 
 #if DO_CHECK
 
-#define check(Expr) \
-	do \
-	{ \
-		if (!(Expr)) [[unlikely]] \
-		{ \
-			FDebug::AssertFailed(#Expr, __FILE__, __LINE__); \
-		} \
+#define check(Expr)                                                                                                                        \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
+		if (!(Expr)) [[unlikely]]                                                                                                          \
+		{                                                                                                                                  \
+			FDebug::AssertFailed(#Expr, __FILE__, __LINE__);                                                                               \
+		}                                                                                                                                  \
 	} while (false)
 
-#define checkf(Expr, Format, ...) \
-	do \
-	{ \
-		if (!(Expr)) [[unlikely]] \
-		{ \
-			FDebug::AssertFailed(#Expr, __FILE__, __LINE__, *FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__)); \
-		} \
+#define checkf(Expr, Format, ...)                                                                                                          \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
+		if (!(Expr)) [[unlikely]]                                                                                                          \
+		{                                                                                                                                  \
+			FDebug::AssertFailed(#Expr, __FILE__, __LINE__, *FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__));                          \
+		}                                                                                                                                  \
 	} while (false)
 
 #define verify(Expr) check(Expr)
 #define verifyf(Expr, Format, ...) checkf(Expr, Format __VA_OPT__(, ) __VA_ARGS__)
-#define checkCode(Code) \
-	do \
-	{ \
-		Code; \
+#define checkCode(Code)                                                                                                                    \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
+		Code;                                                                                                                              \
 	} while (false)
 #define checkNoEntry() FDebug::AssertFailed("Enclosing block should never be called", __FILE__, __LINE__)
 #define unimplemented() FDebug::AssertFailed("Unimplemented function called", __FILE__, __LINE__)
 
 #else
 
-#define check(Expr) \
-	do \
-	{ \
+#define check(Expr)                                                                                                                        \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define checkf(Expr, Format, ...) \
-	do \
-	{ \
+#define checkf(Expr, Format, ...)                                                                                                          \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define verify(Expr) \
-	do \
-	{ \
-		if (Expr) \
-		{ \
-		} \
+#define verify(Expr)                                                                                                                       \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
+		if (Expr)                                                                                                                          \
+		{                                                                                                                                  \
+		}                                                                                                                                  \
 	} while (false)
 #define verifyf(Expr, Format, ...) verify(Expr)
-#define checkCode(Code) \
-	do \
-	{ \
+#define checkCode(Code)                                                                                                                    \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define checkNoEntry() \
-	do \
-	{ \
+#define checkNoEntry()                                                                                                                     \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define unimplemented() \
-	do \
-	{ \
+#define unimplemented()                                                                                                                    \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
 
 #endif
@@ -109,27 +108,27 @@ struct CORE_API FDebug
 #define checkfSlow(Expr, Format, ...) checkf(Expr, Format __VA_OPT__(, ) __VA_ARGS__)
 #define verifySlow(Expr) check(Expr)
 #else
-#define checkSlow(Expr) \
-	do \
-	{ \
+#define checkSlow(Expr)                                                                                                                    \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define checkfSlow(Expr, Format, ...) \
-	do \
-	{ \
+#define checkfSlow(Expr, Format, ...)                                                                                                      \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
 	} while (false)
-#define verifySlow(Expr) \
-	do \
-	{ \
-		if (Expr) \
-		{ \
-		} \
+#define verifySlow(Expr)                                                                                                                   \
+	do                                                                                                                                     \
+	{                                                                                                                                      \
+		if (Expr)                                                                                                                          \
+		{                                                                                                                                  \
+		}                                                                                                                                  \
 	} while (false)
 #endif
 
 #if DO_ENSURE
 
 // The lambda holds the once-per-call-site flag; it runs only on failure.
-#define UE_ENSURE_IMPL(bAlways, Expr, Message) \
+#define UE_ENSURE_IMPL(bAlways, Expr, Message)                                                                                             \
 	(!!(Expr) || ([&]() -> bool { \
 		static std::atomic<bool> bReported = false; \
 		if ((bAlways) || !bReported.exchange(true)) \
@@ -142,8 +141,7 @@ struct CORE_API FDebug
 #define ensure(Expr) UE_ENSURE_IMPL(false, Expr, nullptr)
 #define ensureMsgf(Expr, Format, ...) UE_ENSURE_IMPL(false, Expr, *FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__))
 #define ensureAlways(Expr) UE_ENSURE_IMPL(true, Expr, nullptr)
-#define ensureAlwaysMsgf(Expr, Format, ...) \
-	UE_ENSURE_IMPL(true, Expr, *FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__))
+#define ensureAlwaysMsgf(Expr, Format, ...) UE_ENSURE_IMPL(true, Expr, *FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__))
 
 #else
 

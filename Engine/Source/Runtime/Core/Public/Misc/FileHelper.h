@@ -48,7 +48,7 @@ struct CORE_API FFileHelper
 	 * FILEREAD_Silent keeps it out of the log. Hash verification is not supported and ignored.
 	 */
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags = EHashOptions::None,
-		uint32 ReadFlags = 0);
+	                             uint32 ReadFlags = 0);
 
 	/** Replaces Result with the file's bytes. */
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
@@ -64,15 +64,15 @@ struct CORE_API FFileHelper
 
 	/** Writes the string in the chosen encoding. FileManager null means IFileManager::Get(). */
 	static bool SaveStringToFile(const FString& String, const TCHAR* Filename,
-		EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
-		uint32 WriteFlags = 0);
+	                             EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
+	                             uint32 WriteFlags = 0);
 
 	/** Writes the lines, each followed by "\n". */
 	static bool SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename,
-		EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
-		uint32 WriteFlags = 0);
+	                                  EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
+	                                  uint32 WriteFlags = 0);
 
 	/** Writes the bytes. WriteFlags are EFileWrite flags. */
 	static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager = nullptr,
-		uint32 WriteFlags = 0);
+	                            uint32 WriteFlags = 0);
 };

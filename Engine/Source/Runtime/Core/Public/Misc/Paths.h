@@ -112,13 +112,7 @@ public:
 private:
 	static FString CombineInternal(const TCHAR* const* Paths, int32 NumPaths);
 
-	static const TCHAR* GetPathChars(const FString& Path)
-	{
-		return *Path;
-	}
+	static const TCHAR* GetPathChars(const FString& Path) { return *Path; }
 
-	static const TCHAR* GetPathChars(const TCHAR* Path)
-	{
-		return Path ? Path : TEXT("");
-	}
+	static const TCHAR* GetPathChars(const TCHAR* Path) { return Path ? Path : TEXT(""); }
 };

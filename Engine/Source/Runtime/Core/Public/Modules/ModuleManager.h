@@ -134,15 +134,12 @@ class FStaticallyLinkedModuleRegistrant
 public:
 	explicit FStaticallyLinkedModuleRegistrant(const TCHAR* InModuleName)
 	{
-		FModuleManager::Get().RegisterStaticallyLinkedModule(FName(InModuleName),
-			FInitializeStaticallyLinkedModule::CreateStatic(&FStaticallyLinkedModuleRegistrant::InitializeModule));
+		FModuleManager::Get().RegisterStaticallyLinkedModule(
+		    FName(InModuleName), FInitializeStaticallyLinkedModule::CreateStatic(&FStaticallyLinkedModuleRegistrant::InitializeModule));
 	}
 
 private:
-	static IModuleInterface* InitializeModule()
-	{
-		return new ModuleClass();
-	}
+	static IModuleInterface* InitializeModule() { return new ModuleClass(); }
 };
 
 /**
@@ -150,11 +147,9 @@ private:
  * forwarding to the engine allocator) is left out: everything here links into one program with
  * one allocator.
  */
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
-	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName)); \
-	extern "C" void IMPLEMENT_MODULE_##ModuleName() \
-	{ \
-	}
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                                                      \
+	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName));                             \
+	extern "C" void IMPLEMENT_MODULE_##ModuleName() {}
 
 #define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
 
@@ -164,10 +159,10 @@ private:
  * build target name from UE_TARGET_NAME. Only one primary game module can be linked into a
  * program: a second one fails to link with duplicate definitions.
  */
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
-	TCHAR GInternalProjectName[64] = TEXT(GameName); \
-	bool GIsGameAgnosticExe = false; \
-	IMPLEMENT_FOREIGN_ENGINE_DIR() \
-	IMPLEMENT_DEBUGGER_VISUALIZER_GLOBALS() \
-	IMPLEMENT_TARGET_NAME_REGISTRATION() \
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                                               \
+	TCHAR GInternalProjectName[64] = TEXT(GameName);                                                                                       \
+	bool GIsGameAgnosticExe = false;                                                                                                       \
+	IMPLEMENT_FOREIGN_ENGINE_DIR()                                                                                                         \
+	IMPLEMENT_DEBUGGER_VISUALIZER_GLOBALS()                                                                                                \
+	IMPLEMENT_TARGET_NAME_REGISTRATION()                                                                                                   \
 	IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName)
