@@ -338,7 +338,7 @@ void FHeaderChecker::CheckFunction(FFunctionDesc& Function, const FClassDesc& Cl
 	{
 		CheckParameter(Parameter, What);
 	}
-	CheckReturnValue(Function);
+	CheckReturnValue(Function, What);
 	CheckFunctionFlags(Function);
 }
 
@@ -390,7 +390,7 @@ void FHeaderChecker::CheckFunctionFlags(FFunctionDesc& Function)
 	}
 }
 
-void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function)
+void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function, const std::string& What)
 {
 	if (Function.ReturnType.IsVoid())
 	{
@@ -404,7 +404,7 @@ void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function)
 	Decayed.bReference = false;
 	if (Function.ReturnType.bRValueReference || (Function.ReturnType.bReference && !Function.ReturnType.bConst))
 	{
-		Error(Function.ReturnType.Line, Function.ReturnType.Column, "the UFUNCTION '" + Function.Name + "' returns '"
+		Error(Function.ReturnType.Line, Function.ReturnType.Column, "the " + What + " returns '"
 			+ Function.ReturnType.DeclaredSpelling() + "'; return a value or a const reference");
 		return;
 	}
@@ -412,7 +412,7 @@ void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function)
 	if (!Result.bSupported)
 	{
 		Error(Function.ReturnType.Line, Function.ReturnType.Column, "the return type '" + Function.ReturnType.DeclaredSpelling()
-			+ "' of the UFUNCTION '" + Function.Name + "' is not supported; " + Result.Advice);
+			+ "' of the " + What + " is not supported; " + Result.Advice);
 		return;
 	}
 	FPropertyDesc ReturnValue;

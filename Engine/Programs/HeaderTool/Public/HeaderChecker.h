@@ -39,8 +39,8 @@ private:
 	void CheckProperty(FPropertyDesc& Property, const std::string& Owner);
 	void CheckFunction(FFunctionDesc& Function, const FClassDesc& Class);
 	void CheckFunctionFlags(FFunctionDesc& Function);
-	void CheckReturnValue(FFunctionDesc& Function);
-	// What and Owner name the parameter's holder in messages: "UFUNCTION 'Add'", "delegate 'FOnChanged'".
+	void CheckReturnValue(FFunctionDesc& Function, const std::string& What);
+	// What names the parameter's holder in messages: "UFUNCTION 'UFoo::Add'", "delegate 'FOnChanged'".
 	void CheckParameter(FPropertyDesc& Parameter, const std::string& What);
 	void CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What, int Line, int Column);
 	void Error(int Line, int Column, const std::string& Message);
