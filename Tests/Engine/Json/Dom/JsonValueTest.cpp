@@ -52,6 +52,8 @@ namespace
 		    {"infinity word", MakeShared<FJsonValueString>(TEXT("inf")), false, 0},
 		    {"nan word", MakeShared<FJsonValueString>(TEXT("nan")), false, 0},
 		    {"overflowing string", MakeShared<FJsonValueString>(TEXT("1e400")), false, 0},
+		    {"underflowing string", MakeShared<FJsonValueString>(TEXT("1e-400")), false, 0},
+		    {"smallest double as string", MakeShared<FJsonValueString>(TEXT("5e-324")), true, 5e-324},
 		    {"true", MakeShared<FJsonValueBoolean>(true), true, 1},
 		    {"false", MakeShared<FJsonValueBoolean>(false), true, 0},
 		    {"null", MakeShared<FJsonValueNull>(), false, 0},

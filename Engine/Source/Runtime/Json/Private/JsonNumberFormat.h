@@ -24,8 +24,8 @@ public:
 
 	/**
 	 * Reads text that is one decimal number and nothing else: an optional sign, digits with an
-	 * optional fraction, an optional exponent. No spaces, no "inf" or "nan", and no result that
-	 * overflows a double.
+	 * optional fraction, an optional exponent. No spaces, no "inf" or "nan", and nothing beyond a
+	 * double's range at either end ("1e400", and also "1e-400", which JSON text would read as 0).
 	 */
 	static bool TryParse(const FString& Text, double& OutNumber);
 };

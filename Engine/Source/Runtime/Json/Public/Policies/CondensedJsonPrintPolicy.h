@@ -6,7 +6,7 @@
 template <class CharType = TCHAR>
 struct TCondensedJsonPrintPolicy
 {
-	static void WriteLineTerminator(FString& Out) {}
-	static void WriteTabs(FString& Out, int32 Count) {}
-	static void WriteSpace(FString& Out) {}
+	static void WriteLineTerminator(FString&) {}
+	static void WriteTabs(FString&, int32) {}
+	static void WriteSpace(FString&) {}
 };
