@@ -362,6 +362,10 @@ TEST_F(ArrayTest, EqualityComparesElementsInOrder)
 
 TEST_F(ArrayTest, MoveOnlyElements)
 {
+	// Generic code asks the trait whether a copy is possible; it must say no.
+	static_assert(!std::is_copy_constructible_v<TArray<std::unique_ptr<int32>>>);
+	static_assert(std::is_copy_constructible_v<TArray<int32>>);
+
 	TArray<std::unique_ptr<int32>> Items;
 	Items.Add(std::make_unique<int32>(1));
 	Items.Emplace(std::make_unique<int32>(2));

@@ -63,3 +63,73 @@ TEST(SetTest, FindGivesTheStoredElement)
 	EXPECT_EQ(Numbers[Id], 600);
 	EXPECT_FALSE(Numbers.FindId(601).IsValidId());
 }
+
+TEST(SetTest, RemovalKeepsOtherElementsInPlace)
+{
+	TSet<int32> Numbers = {1, 2, 3, 4};
+	const int32* Three = Numbers.Find(3);
+	Numbers.Remove(2);
+	EXPECT_EQ(Numbers.Find(3), Three) << "removing one element does not move another";
+	int32 Visited = 0;
+	for (const int32 Value : Numbers)
+	{
+		// Removing during range-for is safe: removal leaves a hole that iteration skips.
+		Numbers.Remove(Value == 1 ? 4 : -1);
+		++Visited;
+	}
+	EXPECT_EQ(Visited, 2) << "1 and 3; 4 went before its turn";
+	EXPECT_EQ(Numbers.Array(), TArray<int32>({1, 3}));
+}
+
+TEST(SetTest, ChurnKeepsInsertionOrderAndFindsEverything)
+{
+	TSet<int32> Numbers;
+	TArray<int32> Expected;
+	for (int32 Round = 0; Round < 50; ++Round)
+	{
+		for (int32 Offset = 0; Offset < 20; ++Offset)
+		{
+			Numbers.Add(Round * 100 + Offset);
+			Expected.Add(Round * 100 + Offset);
+		}
+		// Remove most of what was there, so holes pile up and get squeezed out by later adds.
+		for (int32 Index = Expected.Num() - 1; Index >= 0; --Index)
+		{
+			if (Expected[Index] % 3 != 0)
+			{
+				EXPECT_EQ(Numbers.Remove(Expected[Index]), 1);
+				Expected.RemoveAt(Index);
+			}
+		}
+	}
+	EXPECT_EQ(Numbers.Num(), Expected.Num());
+	EXPECT_EQ(Numbers.Array(), Expected);
+	for (const int32 Value : Expected)
+	{
+		EXPECT_TRUE(Numbers.Contains(Value)) << Value;
+	}
+	Numbers.Remove(Expected[0]);
+	Numbers.Sort([](int32 A, int32 B) { return A > B; });
+	EXPECT_EQ(Numbers.Array()[0], Expected.Last());
+	EXPECT_TRUE(Numbers.Contains(Expected.Last()));
+}
+
+TEST(SetTest, EmptySetIterationAndIds)
+{
+	TSet<int32> Numbers;
+	EXPECT_FALSE(Numbers.CreateIterator());
+	EXPECT_FALSE(Numbers.begin() != Numbers.end());
+	Numbers.Add(1);
+	const FSetElementId Id = Numbers.FindId(1);
+	Numbers.Remove(Id);
+	EXPECT_FALSE(Numbers.IsValidId(Id));
+	EXPECT_TRUE(Numbers.IsEmpty());
+}
+
+TEST(SetDeathTest, StaleIdsAreFatal)
+{
+	TSet<int32> Numbers = {1, 2};
+	const FSetElementId Id = Numbers.FindId(1);
+	Numbers.Remove(1);
+	EXPECT_DEATH((void)Numbers[Id], "does not name an element");
+}

@@ -154,3 +154,23 @@ namespace
 		EXPECT_TRUE(GLog->IsRedirectingTo(FPlatformOutputDevices::GetLogConsole()));
 	}
 }
+
+namespace
+{
+	TEST(PlatformOutputDevicesTest, SetUpWritesTheLogOfTheChosenProject)
+	{
+		FTemporaryDirectory Temp;
+		const FString EarlyName = FPlatformOutputDevices::GetAbsoluteLogFilename();
+		FPlatformOutputDevices::GetLog();
+		FPaths::SetProjectFilePath(Temp.Path("Kelvoda.uproject"));
+		FPlatformOutputDevices::SetupOutputDevices();
+		UE_LOG(LogTemp, Warning, TEXT("Trying to load weather model"));
+		GLog->RemoveOutputDevice(FPlatformOutputDevices::GetLog());
+		FPlatformOutputDevices::GetLog()->TearDown();
+		FPaths::SetProjectFilePath(FString());
+
+		const std::string LogName = std::string("Saved/Logs/") + TCHAR_TO_UTF8(FApp::GetProjectName()) + ".log";
+		EXPECT_NE(Temp.ReadBytes(LogName).find("\nLogTemp: Warning: Trying to load weather model\n"), std::string::npos);
+		EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ToUtf8(EarlyName))));
+	}
+}

@@ -53,6 +53,7 @@ public:
 	}
 
 	TArray(const TArray& Other)
+		requires std::is_copy_constructible_v<ElementType>
 	{
 		AppendCopies(Other.Data, Other.ArrayNum);
 	}
@@ -64,6 +65,7 @@ public:
 	}
 
 	template <typename OtherAllocator>
+		requires(!std::is_same_v<OtherAllocator, InAllocator> && std::is_copy_constructible_v<ElementType>)
 	explicit TArray(const TArray<ElementType, OtherAllocator>& Other)
 	{
 		AppendCopies(Other.GetData(), Other.Num());
@@ -83,6 +85,7 @@ public:
 	}
 
 	TArray& operator=(const TArray& Other)
+		requires std::is_copy_constructible_v<ElementType>
 	{
 		if (this != &Other)
 		{

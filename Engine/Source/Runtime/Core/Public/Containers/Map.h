@@ -25,9 +25,9 @@ struct TDefaultMapKeyFuncs
 };
 
 /**
- * A hashed map from unique keys to values. Iteration yields TPair elements (Key, Value) in
- * insertion order; removing a pair keeps the order of the others. Value pointers returned by Find
- * stay valid until the map is next changed.
+ * A hashed map from unique keys to values, over a TSet of pairs. Iteration yields TPair elements
+ * (Key, Value) in insertion order; removing a pair keeps the order of the others and does not
+ * disturb running iterators. Value pointers returned by Find stay valid until the next add.
  */
 template <typename InKeyType, typename InValueType, typename SetAllocator = FDefaultSetAllocator,
 	typename KeyFuncs = TDefaultMapKeyFuncs<InKeyType, InValueType>>
@@ -311,10 +311,10 @@ public:
 	TIterator CreateIterator() { return TIterator(Pairs.CreateIterator()); }
 	TConstIterator CreateConstIterator() const { return TConstIterator(Pairs.CreateConstIterator()); }
 
-	ElementType* begin() { return Pairs.begin(); }
-	ElementType* end() { return Pairs.end(); }
-	const ElementType* begin() const { return Pairs.begin(); }
-	const ElementType* end() const { return Pairs.end(); }
+	auto begin() { return Pairs.begin(); }
+	auto end() { return Pairs.end(); }
+	auto begin() const { return Pairs.begin(); }
+	auto end() const { return Pairs.end(); }
 
 private:
 	TSet<ElementType, KeyFuncs> Pairs;

@@ -3,11 +3,14 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/ContainerAllocationPolicies.h"
+#include "Containers/ContainerHelpers.h"
 #include "Containers/SetElementId.h"
+#include "Misc/Optional.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 /** How a set finds the key of an element, compares keys and hashes them. */
 template <typename ElementType, bool bInAllowDuplicateKeys = false>
@@ -24,9 +27,10 @@ struct DefaultKeyFuncs
 };
 
 /**
- * A hashed set of unique elements. Iteration runs in insertion order; removing an element keeps
- * the order of the others. Adding an element whose key is already there replaces it in place.
- * Element pointers stay valid until the set is next changed.
+ * A hashed set of unique elements. Iteration runs in insertion order. Adding an element whose key
+ * is already there replaces it in place. Removing leaves a hole that iteration skips, so removal is
+ * cheap and does not disturb other elements or running iterators; holes are squeezed out when an
+ * add would otherwise grow the storage. Element pointers stay valid until the next add.
  */
 template <typename InElementType, typename KeyFuncs = DefaultKeyFuncs<InElementType>,
 	typename Allocator = FDefaultSetAllocator>
@@ -54,26 +58,28 @@ public:
 
 	// Size
 
-	int32 Num() const { return Elements.Num(); }
-	bool IsEmpty() const { return Elements.IsEmpty(); }
+	int32 Num() const { return NumElements; }
+	bool IsEmpty() const { return NumElements == 0; }
 
 	void Empty(int32 ExpectedNumElements = 0)
 	{
-		Elements.Empty(ExpectedNumElements);
+		Slots.Empty(ExpectedNumElements);
 		NextInBucket.Empty(ExpectedNumElements);
 		Buckets.Empty();
+		NumElements = 0;
 	}
 
 	void Reset()
 	{
-		Elements.Reset();
+		Slots.Reset();
 		NextInBucket.Reset();
 		Buckets.Reset();
+		NumElements = 0;
 	}
 
 	void Reserve(int32 Number)
 	{
-		Elements.Reserve(Number);
+		Slots.Reserve(Number);
 		NextInBucket.Reserve(Number);
 		if (Number > Buckets.Num())
 		{
@@ -104,7 +110,7 @@ public:
 		}
 		if (Existing != INDEX_NONE)
 		{
-			Elements[Existing] = MoveTempIfPossible(Element);
+			Slots[Existing].GetValue() = MoveTempIfPossible(Element);
 			return FSetElementId::FromInteger(Existing);
 		}
 		return FSetElementId::FromInteger(AddNew(MoveTempIfPossible(Element)));
@@ -112,8 +118,12 @@ public:
 
 	ElementType& FindOrAdd(const ElementType& Element)
 	{
-		const int32 Existing = IndexOf(KeyFuncs::GetSetKey(Element));
-		return Elements[Existing != INDEX_NONE ? Existing : AddNew(ElementType(Element))];
+		int32 Index = IndexOf(KeyFuncs::GetSetKey(Element));
+		if (Index == INDEX_NONE)
+		{
+			Index = AddNew(ElementType(Element));
+		}
+		return Slots[Index].GetValue();
 	}
 
 	void Append(const TArray<ElementType>& Source)
@@ -141,7 +151,7 @@ public:
 	ElementType* Find(KeyInitType Key)
 	{
 		const int32 Index = IndexOf(Key);
-		return Index != INDEX_NONE ? &Elements[Index] : nullptr;
+		return Index != INDEX_NONE ? &Slots[Index].GetValue() : nullptr;
 	}
 
 	const ElementType* Find(KeyInitType Key) const
@@ -154,9 +164,22 @@ public:
 		return FSetElementId::FromInteger(IndexOf(Key));
 	}
 
-	bool IsValidId(FSetElementId Id) const { return Elements.IsValidIndex(Id.AsInteger()); }
-	ElementType& operator[](FSetElementId Id) { return Elements[Id.AsInteger()]; }
-	const ElementType& operator[](FSetElementId Id) const { return Elements[Id.AsInteger()]; }
+	bool IsValidId(FSetElementId Id) const
+	{
+		return Slots.IsValidIndex(Id.AsInteger()) && Slots[Id.AsInteger()].IsSet();
+	}
+
+	ElementType& operator[](FSetElementId Id)
+	{
+		CheckId(Id);
+		return Slots[Id.AsInteger()].GetValue();
+	}
+
+	const ElementType& operator[](FSetElementId Id) const
+	{
+		CheckId(Id);
+		return Slots[Id.AsInteger()].GetValue();
+	}
 
 	// Removing
 
@@ -174,6 +197,7 @@ public:
 
 	void Remove(FSetElementId Id)
 	{
+		CheckId(Id);
 		RemoveAtIndex(Id.AsInteger());
 	}
 
@@ -189,7 +213,7 @@ public:
 	TSet Intersect(const TSet& Other) const
 	{
 		TSet Result;
-		for (const ElementType& Element : Elements)
+		for (const ElementType& Element : *this)
 		{
 			if (Other.Contains(KeyFuncs::GetSetKey(Element)))
 			{
@@ -202,7 +226,7 @@ public:
 	TSet Difference(const TSet& Other) const
 	{
 		TSet Result;
-		for (const ElementType& Element : Elements)
+		for (const ElementType& Element : *this)
 		{
 			if (!Other.Contains(KeyFuncs::GetSetKey(Element)))
 			{
@@ -224,13 +248,24 @@ public:
 		return true;
 	}
 
-	TArray<ElementType> Array() const { return Elements; }
+	TArray<ElementType> Array() const
+	{
+		TArray<ElementType> Result;
+		Result.Reserve(NumElements);
+		for (const ElementType& Element : *this)
+		{
+			Result.Add(Element);
+		}
+		return Result;
+	}
 
-	/** Reorders the elements; the hash is rebuilt, so later iteration follows the new order. */
+	/** Reorders the elements (stably); later iteration follows the new order. */
 	template <typename PredicateType>
 	void Sort(const PredicateType& Predicate)
 	{
-		Elements.StableSort(Predicate);
+		Compact();
+		Slots.StableSort([&Predicate](const TOptional<ElementType>& A, const TOptional<ElementType>& B)
+			{ return Predicate(A.GetValue(), B.GetValue()); });
 		Rehash(Buckets.Num());
 	}
 
@@ -243,33 +278,45 @@ public:
 		using SetType = std::conditional_t<bConst, const TSet, TSet>;
 		using ItElementType = std::conditional_t<bConst, const ElementType, ElementType>;
 
-		explicit TBaseIterator(SetType& InSet)
-			: Set(InSet)
+		explicit TBaseIterator(SetType& InSet, int32 StartIndex = 0)
+			: Set(&InSet)
+			, Index(StartIndex)
 		{
+			SkipHoles();
 		}
 
 		TBaseIterator& operator++()
 		{
 			++Index;
+			SkipHoles();
 			return *this;
 		}
 
-		explicit operator bool() const { return Set.Elements.IsValidIndex(Index); }
-		ItElementType& operator*() const { return Set.Elements[Index]; }
-		ItElementType* operator->() const { return &Set.Elements[Index]; }
+		explicit operator bool() const { return Index < Set->Slots.Num(); }
+		ItElementType& operator*() const { return Set->Slots[Index].GetValue(); }
+		ItElementType* operator->() const { return &**this; }
 		FSetElementId GetId() const { return FSetElementId::FromInteger(Index); }
+		bool operator!=(const TBaseIterator& Other) const { return Index != Other.Index || Set != Other.Set; }
+		bool operator==(const TBaseIterator& Other) const { return !(*this != Other); }
 
-		/** Removes the current element; the next ++ moves to the element that followed it. */
+		/** Removes the current element; the iterator stays usable and ++ moves to the next one. */
 		void RemoveCurrent()
 			requires(!bConst)
 		{
-			Set.RemoveAtIndex(Index);
-			--Index;
+			Set->RemoveAtIndex(Index);
 		}
 
 	private:
-		SetType& Set;
-		int32 Index = 0;
+		void SkipHoles()
+		{
+			while (Index < Set->Slots.Num() && !Set->Slots[Index].IsSet())
+			{
+				++Index;
+			}
+		}
+
+		SetType* Set;
+		int32 Index;
 	};
 
 	using TIterator = TBaseIterator<false>;
@@ -278,20 +325,28 @@ public:
 	TIterator CreateIterator() { return TIterator(*this); }
 	TConstIterator CreateConstIterator() const { return TConstIterator(*this); }
 
-	ElementType* begin() { return Elements.begin(); }
-	ElementType* end() { return Elements.end(); }
-	const ElementType* begin() const { return Elements.begin(); }
-	const ElementType* end() const { return Elements.end(); }
+	TIterator begin() { return TIterator(*this); }
+	TIterator end() { return TIterator(*this, Slots.Num()); }
+	TConstIterator begin() const { return TConstIterator(*this); }
+	TConstIterator end() const { return TConstIterator(*this, Slots.Num()); }
 
 private:
-	static int32 BucketCountFor(int32 NumElements)
+	static int32 BucketCountFor(int32 NumSlots)
 	{
 		int32 Count = 8;
-		while (Count < NumElements)
+		while (Count < NumSlots)
 		{
 			Count *= 2;
 		}
 		return Count;
+	}
+
+	void CheckId(FSetElementId Id) const
+	{
+		if (!IsValidId(Id)) [[unlikely]]
+		{
+			CoreContainerFatal("TSet: the element id does not name an element of this set");
+		}
 	}
 
 	int32 BucketOf(KeyInitType Key) const
@@ -307,7 +362,7 @@ private:
 		}
 		for (int32 Index = Buckets[BucketOf(Key)]; Index != INDEX_NONE; Index = NextInBucket[Index])
 		{
-			if (KeyFuncs::Matches(KeyFuncs::GetSetKey(Elements[Index]), Key))
+			if (KeyFuncs::Matches(KeyFuncs::GetSetKey(Slots[Index].GetValue()), Key))
 			{
 				return Index;
 			}
@@ -317,11 +372,17 @@ private:
 
 	int32 AddNew(ElementType&& Element)
 	{
-		const int32 Index = Elements.Add(MoveTempIfPossible(Element));
-		NextInBucket.Add(INDEX_NONE);
-		if (Elements.Num() > Buckets.Num())
+		if (Slots.Num() == Slots.Max() && NumElements < Slots.Num() / 2 + 1)
 		{
-			Rehash(BucketCountFor(Elements.Num()));
+			// Growing would keep the holes; squeezing them out makes the room instead.
+			Compact();
+		}
+		const int32 Index = Slots.Emplace(MoveTempIfPossible(Element));
+		NextInBucket.Add(INDEX_NONE);
+		++NumElements;
+		if (Slots.Num() > Buckets.Num())
+		{
+			Rehash(BucketCountFor(Slots.Num()));
 		}
 		else
 		{
@@ -332,29 +393,61 @@ private:
 
 	void Link(int32 Index)
 	{
-		int32& Head = Buckets[BucketOf(KeyFuncs::GetSetKey(Elements[Index]))];
+		int32& Head = Buckets[BucketOf(KeyFuncs::GetSetKey(Slots[Index].GetValue()))];
 		NextInBucket[Index] = Head;
 		Head = Index;
 	}
 
+	void Unlink(int32 Index)
+	{
+		int32* Link = &Buckets[BucketOf(KeyFuncs::GetSetKey(Slots[Index].GetValue()))];
+		while (*Link != Index)
+		{
+			Link = &NextInBucket[*Link];
+		}
+		*Link = NextInBucket[Index];
+	}
+
 	void RemoveAtIndex(int32 Index)
 	{
-		Elements.RemoveAt(Index, 1, EAllowShrinking::No);
-		NextInBucket.RemoveAt(Index, 1, EAllowShrinking::No);
-		// Indices behind the hole moved down by one; the chains are rebuilt rather than patched.
+		Unlink(Index);
+		Slots[Index].Reset();
+		--NumElements;
+		if (NumElements == 0)
+		{
+			// Nothing left to keep in order: start over without holes.
+			Slots.Reset();
+			NextInBucket.Reset();
+			Rehash(Buckets.Num());
+		}
+	}
+
+	/** Drops the holes, keeping the order of the elements; invalidates element ids and pointers. */
+	void Compact()
+	{
+		if (NumElements == Slots.Num())
+		{
+			return;
+		}
+		Slots.RemoveAll([](const TOptional<ElementType>& Slot) { return !Slot.IsSet(); });
+		NextInBucket.SetNum(Slots.Num());
 		Rehash(Buckets.Num());
 	}
 
 	void Rehash(int32 NumBuckets)
 	{
 		Buckets.Init(INDEX_NONE, NumBuckets);
-		for (int32 Index = 0; Index < Elements.Num(); ++Index)
+		for (int32 Index = 0; Index < Slots.Num(); ++Index)
 		{
-			Link(Index);
+			if (Slots[Index].IsSet())
+			{
+				Link(Index);
+			}
 		}
 	}
 
-	TArray<ElementType> Elements;
+	TArray<TOptional<ElementType>> Slots;
 	TArray<int32> NextInBucket;
 	TArray<int32> Buckets;
+	int32 NumElements = 0;
 };

@@ -38,6 +38,7 @@ public:
 	}
 
 	TOptional(const TOptional& Other)
+		requires std::is_copy_constructible_v<OptionalType>
 	{
 		if (Other.bIsSet)
 		{
@@ -56,6 +57,7 @@ public:
 	~TOptional() { Reset(); }
 
 	TOptional& operator=(const TOptional& Other)
+		requires std::is_copy_constructible_v<OptionalType>
 	{
 		if (this != &Other)
 		{
