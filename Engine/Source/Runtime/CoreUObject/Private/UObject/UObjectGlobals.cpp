@@ -50,7 +50,8 @@ static bool CanConstruct(const FStaticConstructObjectParameters& Params)
 			*Class->GetName());
 		return false;
 	}
-	if (Params.Outer && Class->ClassWithin && !Params.Outer->IsA(Class->ClassWithin))
+	// A class default object lives in the class's package whatever the class may live in.
+	if (Params.Outer && Class->ClassWithin && !(Params.SetFlags & RF_ClassDefaultObject) && !Params.Outer->IsA(Class->ClassWithin))
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: objects of class %s must live in a %s, not in %s"), *Class->GetName(),
 			*Class->ClassWithin->GetName(), *Params.Outer->GetFullName());
