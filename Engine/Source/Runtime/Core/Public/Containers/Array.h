@@ -29,7 +29,7 @@ enum class EAllowShrinking : uint8
  *
  * Every index is checked: reading or writing outside [0, Num()) is a fatal error, never silent
  * memory corruption. Element pointers and references stay valid until the array grows, shrinks or
- * is changed in front of them.
+ * is changed in front of them. (A template's whole interface lives in its header, hence the length.)
  */
 template <typename InElementType, typename InAllocator = FDefaultAllocator>
 class TArray
