@@ -1,4 +1,5 @@
 #include "Example.h"
+#include "StringPrinters.h"
 #include "TestObjects.h"
 #include "Templates/Casts.h"
 #include "Templates/SubclassOf.h"

@@ -1,4 +1,5 @@
 #include "Example.h"
+#include "StringPrinters.h"
 #include "TestObjects.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"

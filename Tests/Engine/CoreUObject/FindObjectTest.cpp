@@ -1,3 +1,4 @@
+#include "StringPrinters.h"
 #include "TestObjects.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"

@@ -4,6 +4,7 @@
 #include "Misc/OutputDevice.h"
 #include "ObjectSystemAccess.h"
 #include "PropertyText.h"
+#include "ScopedPropertyValue.h"
 #include "UObject/Object.h"
 
 FProperty::FProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
@@ -54,30 +55,6 @@ void FProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyVal
 	ExportText_Internal(ValueStr, PropertyValue, PortFlags);
 }
 
-// Scratch storage for one value, constructed and destroyed by the property.
-class FScopedPropertyValue
-{
-public:
-	explicit FScopedPropertyValue(const FProperty* InProperty) : Property(InProperty)
-	{
-		Memory = AllocateObjectMemory(Property->ElementSize, Property->GetMinAlignment());
-		Property->InitializeValue(Memory);
-	}
-	~FScopedPropertyValue()
-	{
-		Property->DestroyValue(Memory);
-		FreeObjectMemory(Memory, Property->GetMinAlignment());
-	}
-	FScopedPropertyValue(const FScopedPropertyValue&) = delete;
-	FScopedPropertyValue& operator=(const FScopedPropertyValue&) = delete;
-
-	void* Get() const { return Memory; }
-
-private:
-	const FProperty* Property;
-	void* Memory;
-};
-
 const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags, FOutputDevice* ErrorText) const
 {
 	if (!Buffer)
@@ -85,8 +62,7 @@ const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* Data, UObje
 		return ImportError(ErrorText, TEXT("a value"), nullptr);
 	}
 	// Read into a copy, so that text failing half-way leaves the value as it was.
-	FScopedPropertyValue Scratch(this);
-	CopyCompleteValue(Scratch.Get(), Data);
+	FScopedPropertyValue Scratch(this, Data);
 	const TCHAR* End = ImportText_Internal(UE::PropertyText::SkipWhitespace(Buffer), Scratch.Get(), OwnerObject, PortFlags, ErrorText);
 	if (End)
 	{

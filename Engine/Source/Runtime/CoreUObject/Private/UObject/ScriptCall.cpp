@@ -3,6 +3,7 @@
 #include "CoreUObjectLog.h"
 #include "Misc/OutputDevice.h"
 #include "ObjectSystemAccess.h"
+#include "ScopedPropertyValue.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
@@ -131,8 +132,10 @@ bool FScriptCall::SetArgument(FName ParameterName, const TCHAR* Text)
 	{
 		return Fail(FString::Printf(TEXT("%s has no parameter %s"), *Describe(), *ParameterName.ToString()));
 	}
+	void* Value = Argument->ContainerPtrToValuePtr<void>(Parms);
+	FScopedPropertyValue Previous(Argument, Value);
 	FImportErrorText Problem;
-	const TCHAR* End = Argument->ImportText_Direct(Text, Argument->ContainerPtrToValuePtr<void>(Parms), nullptr, 0, &Problem);
+	const TCHAR* End = Argument->ImportText_Direct(Text, Value, nullptr, 0, &Problem);
 	if (!End)
 	{
 		return Fail(FString::Printf(TEXT("%s, parameter %s: %s"), *Describe(), *ParameterName.ToString(), *Problem.Text));
@@ -143,6 +146,7 @@ bool FScriptCall::SetArgument(FName ParameterName, const TCHAR* Text)
 	}
 	if (*End)
 	{
+		Argument->CopyCompleteValue(Value, Previous.Get());
 		return Fail(FString::Printf(TEXT("%s, parameter %s: unexpected text after the value: '%s'"), *Describe(), *ParameterName.ToString(), End));
 	}
 	Error.Reset();
