@@ -6,16 +6,26 @@
 #include "Misc/OutputDeviceStdOutput.h"
 #include "Misc/Paths.h"
 
+namespace
+{
+	FOutputDeviceFile* GetLogFile()
+	{
+		// Kept for the life of the process, like GLog, which may still hold it at exit.
+		static FOutputDeviceFile* LogFile = new FOutputDeviceFile(*FPlatformOutputDevices::GetAbsoluteLogFilename());
+		return LogFile;
+	}
+}
+
 void FPlatformOutputDevices::SetupOutputDevices()
 {
-	GLog->AddOutputDevice(GetLog());
+	// The project may have been chosen since the device was first asked for.
+	GetLogFile()->SetFilename(*GetAbsoluteLogFilename());
+	GLog->AddOutputDevice(GetLogFile());
 }
 
 FOutputDevice* FPlatformOutputDevices::GetLog()
 {
-	// Kept for the life of the process, like GLog, which may still hold it at exit.
-	static FOutputDeviceFile* LogFile = new FOutputDeviceFile(*GetAbsoluteLogFilename());
-	return LogFile;
+	return GetLogFile();
 }
 
 FOutputDevice* FPlatformOutputDevices::GetLogConsole()

@@ -45,11 +45,6 @@ namespace
 		*Result.ptr = 0;
 		return FString(Buffer);
 	}
-
-	void ClearSections(TArray<FString>& Result)
-	{
-		Result.Reset();
-	}
 }
 
 FConfigCacheIni::~FConfigCacheIni()
@@ -232,7 +227,7 @@ int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<F
 bool FConfigCacheIni::GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
-	ClearSections(Result);
+	Result.Reset();
 	const FConfigSection* Found = FindSectionLocked(Section, Filename);
 	if (!Found)
 	{
@@ -254,7 +249,7 @@ bool FConfigCacheIni::DoesSectionExist(const TCHAR* Section, const FString& File
 bool FConfigCacheIni::GetSectionNames(const FString& Filename, TArray<FString>& SectionNames)
 {
 	FScopeLock ScopeLock(&Lock);
-	ClearSections(SectionNames);
+	SectionNames.Reset();
 	FConfigFile* File = FindOrLoadLocked(Filename);
 	if (!File)
 	{

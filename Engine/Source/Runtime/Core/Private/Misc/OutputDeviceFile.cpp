@@ -69,9 +69,22 @@ bool FOutputDeviceFile::CanBeUsedOnAnyThread() const
 	return true;
 }
 
-const FString& FOutputDeviceFile::GetFilename() const
+const FString FOutputDeviceFile::GetFilename() const
 {
+	FScopeLock ScopeLock(&Lock);
 	return Filename;
+}
+
+bool FOutputDeviceFile::SetFilename(const TCHAR* InFilename)
+{
+	FScopeLock ScopeLock(&Lock);
+	if (File || bTornDown)
+	{
+		return false;
+	}
+	Filename = InFilename ? InFilename : TEXT("");
+	bFailedToOpen = false;
+	return true;
 }
 
 bool FOutputDeviceFile::IsOpened() const

@@ -27,7 +27,10 @@ public:
 
 	bool CanBeUsedOnAnyThread() const override;
 
-	const FString& GetFilename() const;
+	const FString GetFilename() const;
+
+	/** Changes the file to write; ignored (false) once the file has been opened. */
+	bool SetFilename(const TCHAR* InFilename);
 
 	/** True once the file has been opened (and not yet torn down). */
 	bool IsOpened() const;
