@@ -4,7 +4,7 @@
 
 namespace
 {
-	TEST(FlagSet, EmptySetsNameTheirFamilysNone)
+	TEST(HeaderToolFlagSet, EmptySetsNameTheirFamilysNone)
 	{
 		EXPECT_EQ(FFlagSet(EFlagFamily::Class).Format(), "CLASS_None");
 		EXPECT_EQ(FFlagSet(EFlagFamily::Struct).Format(), "STRUCT_NoFlags");
@@ -12,7 +12,7 @@ namespace
 		EXPECT_EQ(FFlagSet(EFlagFamily::Function).Format(), "FUNC_None");
 	}
 
-	TEST(FlagSet, WritesInTheFamilyOrderWhateverTheAddOrder)
+	TEST(HeaderToolFlagSet, WritesInTheFamilyOrderWhateverTheAddOrder)
 	{
 		FFlagSet Property(EFlagFamily::Property);
 		Property.Add("CPF_ReferenceParm");
@@ -33,7 +33,7 @@ namespace
 		EXPECT_EQ(Class.Format(), "CLASS_Native | CLASS_Config");
 	}
 
-	TEST(FlagSet, HasReportsOnlyAddedFlags)
+	TEST(HeaderToolFlagSet, HasReportsOnlyAddedFlags)
 	{
 		FFlagSet Function(EFlagFamily::Function);
 		Function.Add("FUNC_BlueprintCallable");
@@ -42,7 +42,7 @@ namespace
 		EXPECT_FALSE(Function.IsEmpty());
 	}
 
-	TEST(FlagSetDeathTest, AFlagOutsideTheFamilyIsAToolBug)
+	TEST(HeaderToolFlagSetDeathTest, AFlagOutsideTheFamilyIsAToolBug)
 	{
 		EXPECT_DEATH(FFlagSet(EFlagFamily::Struct).Add("CPF_Edit"), "flag 'CPF_Edit' is not in its family's table");
 	}

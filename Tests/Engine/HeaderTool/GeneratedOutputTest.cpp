@@ -9,11 +9,11 @@ namespace
 {
 	// Each fixture holds a header and the exact X.generated.h and X.gen.cpp expected from it
 	// (module Example). Example is the lead's golden file set that the runtime compiles.
-	class GeneratedOutput : public testing::TestWithParam<const char*>
+	class HeaderToolGeneratedOutput : public testing::TestWithParam<const char*>
 	{
 	};
 
-	TEST_P(GeneratedOutput, MatchesTheExpectedFilesByteForByte)
+	TEST_P(HeaderToolGeneratedOutput, MatchesTheExpectedFilesByteForByte)
 	{
 		const std::string Case = GetParam();
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture(Case));
@@ -23,18 +23,18 @@ namespace
 		EXPECT_EQ(FGeneratedSourceWriter(Result.Headers[0], "Example").Write(), HeaderToolTest::ReadFixtureFile(Case, Case + ".gen.cpp"));
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, GeneratedOutput,
+	INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderToolGeneratedOutput,
 		testing::Values("Example", "Events", "EnumForms", "PropertyKinds", "ClassForms"),
 		[](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
-	TEST(PackageSource, MatchesTheGoldenPackageFile)
+	TEST(HeaderToolPackageSource, MatchesTheGoldenPackageFile)
 	{
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture("Example"));
 		ASSERT_EQ(Result.Diagnostics.Format(), "");
 		EXPECT_EQ(FPackageSourceWriter(Result.Headers, "Example").Write(), HeaderToolTest::ReadFixtureFile("Example", "Example.init.gen.cpp"));
 	}
 
-	TEST(PackageSource, ListsSignaturesInHeaderOrderThenDeclarationOrder)
+	TEST(HeaderToolPackageSource, ListsSignaturesInHeaderOrderThenDeclarationOrder)
 	{
 		const std::string Prefix = "#pragma once\n#include \"CoreMinimal.h\"\n";
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run({
@@ -56,7 +56,7 @@ namespace
 		EXPECT_NE(Package.find("\"/Script/Game\",\n\t\t\tSingletons,\n\t\t\tUE_ARRAY_COUNT(Singletons),"), std::string::npos);
 	}
 
-	TEST(PackageSource, WithoutDelegatesHasAnEmptySingletonList)
+	TEST(HeaderToolPackageSource, WithoutDelegatesHasAnEmptySingletonList)
 	{
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run({HeaderToolTest::MakeSource("Source/Game/Plain.h",
 			"#include \"Plain.generated.h\"\nUENUM()\nenum class EPlain : uint8 { A };\n")}, "Game");
@@ -67,7 +67,7 @@ namespace
 		EXPECT_NE(Package.find("#include \"UObject/GeneratedCppIncludes.h\"\n\nUPackage* Z_Construct_UPackage__Script_Game()"), std::string::npos);
 	}
 
-	TEST(GeneratedSource, HeaderWithOnlyADelegateRegistersEmptyLists)
+	TEST(HeaderToolGeneratedSource, HeaderWithOnlyADelegateRegistersEmptyLists)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader("#include \"Test.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNothing);\n", "Game");
 		const std::string Source = FGeneratedSourceWriter(Header, "Game").Write();
@@ -75,7 +75,7 @@ namespace
 		EXPECT_NE(Source.find("\tTEXT(\"Test.h\"),\n\tnullptr,\n\t0,\n\tnullptr,\n\t0,\n\tnullptr,\n\t0,\n});"), std::string::npos);
 	}
 
-	TEST(GeneratedSource, ClassWithoutNativeFunctionsRegistersNone)
+	TEST(HeaderToolGeneratedSource, ClassWithoutNativeFunctionsRegistersNone)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(
 			"#include \"Test.generated.h\"\nUCLASS()\nclass UQuiet : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
@@ -92,7 +92,7 @@ namespace
 		EXPECT_EQ(Generated.find("DECLARE_FUNCTION"), std::string::npos);
 	}
 
-	TEST(GeneratedSource, ReservedPropertyNamesGetTheirOwnVariables)
+	TEST(HeaderToolGeneratedSource, ReservedPropertyNamesGetTheirOwnVariables)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(
 			"#include \"Test.generated.h\"\nUCLASS()\nclass UClash : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"

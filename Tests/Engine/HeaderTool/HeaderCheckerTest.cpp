@@ -6,17 +6,17 @@ namespace
 {
 	// Each fixture folder holds one or more headers of a module and expected.txt, the exact
 	// diagnostics of checking them together.
-	class HeaderCheckerFixture : public testing::TestWithParam<const char*>
+	class HeaderToolHeaderCheckerFixture : public testing::TestWithParam<const char*>
 	{
 	};
 
-	TEST_P(HeaderCheckerFixture, ReportsExactlyTheExpectedErrors)
+	TEST_P(HeaderToolHeaderCheckerFixture, ReportsExactlyTheExpectedErrors)
 	{
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture(GetParam()));
 		EXPECT_EQ(Result.Diagnostics.Format(), HeaderToolTest::ReadFixtureFile(GetParam(), "expected.txt"));
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderCheckerFixture,
+	INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderToolHeaderCheckerFixture,
 		testing::Values(
 			"BaseNotPublic",
 			"Bitfield",
@@ -27,6 +27,7 @@ namespace
 			"FunctionNotMember",
 			"GeneratedIncludeNotLast",
 			"ManyErrors",
+			"MisplacedAnnotations",
 			"MissingGeneratedBody",
 			"MissingGeneratedInclude",
 			"NativeEvent",
@@ -38,7 +39,17 @@ namespace
 			"WrongApiMacro"),
 		[](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
-	TEST(HeaderChecker, GoldenExampleHasNoErrors)
+	TEST(HeaderToolHeaderChecker, TwoHeadersOfOneNameInAModule)
+	{
+		const HeaderToolTest::FRun Result = HeaderToolTest::Run({
+			HeaderToolTest::MakeSource("Source/Game/A/Types.h", "#include \"Types.generated.h\"\nUENUM()\nenum class EFirst : uint8 { A };\n"),
+			HeaderToolTest::MakeSource("Source/Game/B/Types.h", "#include \"Types.generated.h\"\nUENUM()\nenum class ESecond : uint8 { A };\n"),
+		}, "Game");
+		EXPECT_EQ(Result.Diagnostics.Format(), "Source/Game/B/Types.h:1:1: error: a second annotated header named Types.h in the module Game "
+			"(the first is Source/Game/A/Types.h); rename one of them\n");
+	}
+
+	TEST(HeaderToolHeaderChecker, GoldenExampleHasNoErrors)
 	{
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture("Example"));
 		EXPECT_EQ(Result.Diagnostics.Format(), "");
@@ -67,16 +78,16 @@ namespace
 		const char* Flags;
 	};
 
-	class FunctionFlags : public testing::TestWithParam<FFunctionFlagsCase>
+	class HeaderToolFunctionFlags : public testing::TestWithParam<FFunctionFlagsCase>
 	{
 	};
 
-	TEST_P(FunctionFlags, FollowFromSpecifiersAndDeclaration)
+	TEST_P(HeaderToolFunctionFlags, FollowFromSpecifiersAndDeclaration)
 	{
 		EXPECT_EQ(CheckFunction(GetParam().Declaration).Flags.Format(), GetParam().Flags) << GetParam().Declaration;
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, FunctionFlags,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolFunctionFlags,
 		testing::Values(
 			FFunctionFlagsCase{"public: UFUNCTION(BlueprintCallable) FTransform BuildRoot(FTransform Goal, FTransform Current);",
 				"FUNC_Final | FUNC_Native | FUNC_Public | FUNC_HasDefaults | FUNC_BlueprintCallable"},
@@ -113,11 +124,11 @@ namespace
 		const char* ParmsType;
 	};
 
-	class ParameterFlags : public testing::TestWithParam<FParameterFlagsCase>
+	class HeaderToolParameterFlags : public testing::TestWithParam<FParameterFlagsCase>
 	{
 	};
 
-	TEST_P(ParameterFlags, FollowFromHowTheParameterIsPassed)
+	TEST_P(HeaderToolParameterFlags, FollowFromHowTheParameterIsPassed)
 	{
 		const FFunctionDesc Function = CheckFunction(std::string("public: UFUNCTION() void Call(") + GetParam().Parameter + ");");
 		ASSERT_EQ(Function.Parameters.size(), 1u);
@@ -125,7 +136,7 @@ namespace
 		EXPECT_EQ(Function.Parameters[0].Type.DecayedSpelling(), GetParam().ParmsType);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, ParameterFlags,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolParameterFlags,
 		testing::Values(
 			FParameterFlagsCase{"float Value", "CPF_Parm", "float"},
 			FParameterFlagsCase{"const float Value", "CPF_Parm", "float"},
@@ -134,7 +145,7 @@ namespace
 			FParameterFlagsCase{"UPARAM(ref) FVector& Location", "CPF_Parm | CPF_OutParm | CPF_ReferenceParm", "FVector"},
 			FParameterFlagsCase{"const UObject* Context", "CPF_Parm", "const UObject*"}));
 
-	TEST(HeaderChecker, ReturnValueIsTheLastParameterWithReturnFlags)
+	TEST(HeaderToolHeaderChecker, ReturnValueIsTheLastParameterWithReturnFlags)
 	{
 		const FFunctionDesc Function = CheckFunction("public: UFUNCTION() const FString& Label(int32 Index) const;");
 		ASSERT_TRUE(Function.ReturnValue.has_value());
@@ -145,7 +156,7 @@ namespace
 		EXPECT_FALSE(CheckFunction("public: UFUNCTION() void Nothing();").ReturnValue.has_value());
 	}
 
-	TEST(HeaderChecker, ClassFlagsConfigAndExport)
+	TEST(HeaderToolHeaderChecker, ClassFlagsConfigAndExport)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(
 			"#include \"Test.generated.h\"\n"

@@ -36,18 +36,18 @@ namespace
 		std::vector<std::string> Expected;
 	};
 
-	class LexerTokens : public testing::TestWithParam<FTokenCase>
+	class HeaderToolLexerTokens : public testing::TestWithParam<FTokenCase>
 	{
 	};
 
-	TEST_P(LexerTokens, ProducesTheExpectedTokens)
+	TEST_P(HeaderToolLexerTokens, ProducesTheExpectedTokens)
 	{
 		const FLexed Result = Lex(GetParam().Text);
 		EXPECT_EQ(Result.Errors, "");
 		EXPECT_EQ(Result.Texts, GetParam().Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, LexerTokens,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolLexerTokens,
 		testing::Values(
 			FTokenCase{"LineComment", "a // b c\nd", {"a", "d"}},
 			FTokenCase{"BlockCommentAcrossLines", "a /* b\n c */ d", {"a", "d"}},
@@ -66,7 +66,7 @@ namespace
 			FTokenCase{"HashInsideALineIsASymbol", "A # B", {"A", "#", "B"}}),
 		[](const testing::TestParamInfo<FTokenCase>& Info) { return std::string(Info.param.Name); });
 
-	TEST(Lexer, TokensCarryLineAndColumn)
+	TEST(HeaderToolLexer, TokensCarryLineAndColumn)
 	{
 		const FLexed Result = Lex("UCLASS()\n\tclass  UFoo /* x\n */ : public");
 		ASSERT_EQ(Result.File.Tokens.size(), 8u);
@@ -83,7 +83,7 @@ namespace
 		EXPECT_EQ(Result.File.Tokens.back().Kind, ETokenKind::EndOfFile);
 	}
 
-	TEST(Lexer, TokenKinds)
+	TEST(HeaderToolLexer, TokenKinds)
 	{
 		const FLexed Result = Lex("Name 12 \"s\" 'c' ;");
 		ASSERT_EQ(Result.File.Tokens.size(), 6u);
@@ -94,7 +94,7 @@ namespace
 		EXPECT_EQ(Result.File.Tokens[4].Kind, ETokenKind::Symbol);
 	}
 
-	TEST(Lexer, RecordsIncludesInOrderWithTheirLines)
+	TEST(HeaderToolLexer, RecordsIncludesInOrderWithTheirLines)
 	{
 		const FLexed Result = Lex("#include \"CoreMinimal.h\"\n#include <vector>\n#if 0\n#include \"Skipped.h\"\n#endif\n  #  include \"Foo.generated.h\" // last\n");
 		ASSERT_EQ(Result.File.Includes.size(), 3u);
@@ -108,7 +108,7 @@ namespace
 		EXPECT_TRUE(Result.Texts.empty());
 	}
 
-	TEST(Lexer, LinesStayRightAfterSkippedRegions)
+	TEST(HeaderToolLexer, LinesStayRightAfterSkippedRegions)
 	{
 		const FLexed Result = Lex("#define A \\\n B\n/* one\ntwo */\n#if 0\nX\n#endif\nTarget");
 		ASSERT_EQ(Result.Texts, std::vector<std::string>{"Target"});
@@ -123,16 +123,16 @@ namespace
 		const char* Expected;
 	};
 
-	class LexerErrors : public testing::TestWithParam<FErrorCase>
+	class HeaderToolLexerErrors : public testing::TestWithParam<FErrorCase>
 	{
 	};
 
-	TEST_P(LexerErrors, ReportsWhereTheProblemStarts)
+	TEST_P(HeaderToolLexerErrors, ReportsWhereTheProblemStarts)
 	{
 		EXPECT_EQ(Lex(GetParam().Text).Errors, GetParam().Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, LexerErrors,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolLexerErrors,
 		testing::Values(
 			FErrorCase{"UnterminatedComment", "a\n  /* open", "Lexed.h:2:3: error: unterminated /* comment\n"},
 			FErrorCase{"UnterminatedString", "X = \"abc\nY", "Lexed.h:1:5: error: unterminated string literal\n"},

@@ -27,7 +27,7 @@ namespace
 		return Names;
 	}
 
-	TEST(Parser, ClassHeaderAndSpecifiers)
+	TEST(HeaderToolParser, ClassHeaderAndSpecifiers)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UCLASS(Config = Game, meta = (BlueprintSpawnableComponent, DisplayName = \"Foo Bar\"), HideCategories = (A, B))\n"
@@ -55,7 +55,7 @@ namespace
 		EXPECT_EQ(Class.Specifiers[2].Items.size(), 2u);
 	}
 
-	TEST(Parser, TracksAccessThroughTheBody)
+	TEST(HeaderToolParser, TracksAccessThroughTheBody)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UCLASS()\nclass UFoo : public UObject\n{\n"
@@ -78,7 +78,7 @@ namespace
 		EXPECT_EQ(StructProperties[1].Access, EAccessSpecifier::Private);
 	}
 
-	TEST(Parser, SkipsUnreflectedMembersWhole)
+	TEST(HeaderToolParser, SkipsUnreflectedMembersWhole)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
@@ -100,7 +100,7 @@ namespace
 		EXPECT_TRUE(Header.Classes[0].bDeclaresConstructor);
 	}
 
-	TEST(Parser, ConstructorsAndDestructor)
+	TEST(HeaderToolParser, ConstructorsAndDestructor)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UCLASS()\nclass UNone : public UObject\n{\n\tGENERATED_BODY()\n\tUNone* Self;\n\tfriend class UNone;\n};\n"
@@ -112,7 +112,7 @@ namespace
 		EXPECT_EQ(Header.Classes[1].DestructorColumn, 10);
 	}
 
-	TEST(Parser, PropertyTypesAndDeclarators)
+	TEST(HeaderToolParser, PropertyTypesAndDeclarators)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"USTRUCT()\nstruct FS\n{\n\tGENERATED_BODY()\n"
@@ -135,7 +135,7 @@ namespace
 		EXPECT_EQ(Properties[4].Type.DeclaredSpelling(), "TMap<FString, int32>");
 	}
 
-	TEST(Parser, FunctionsWithQualifiersAndParameters)
+	TEST(HeaderToolParser, FunctionsWithQualifiersAndParameters)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
@@ -171,7 +171,7 @@ namespace
 		EXPECT_TRUE(Functions[3].Parameters.empty());
 	}
 
-	TEST(Parser, EnumerationForms)
+	TEST(HeaderToolParser, EnumerationForms)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UENUM(BlueprintType)\nenum class EMood : uint8\n{\n\tCalm,\n\tAngry UMETA(DisplayName = \"Very angry\"),\n\tFurious = 5 UMETA(Hidden),\n\tLast = Furious + 1\n};\n"
@@ -196,7 +196,7 @@ namespace
 		EXPECT_EQ(Reason.Enumerators[1].ValueText, "0x10");
 	}
 
-	TEST(Parser, DelegatesAndDeclarationOrder)
+	TEST(HeaderToolParser, DelegatesAndDeclarationOrder)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"UENUM()\nenum class EA : uint8 { X };\n"
@@ -219,7 +219,7 @@ namespace
 		EXPECT_EQ(Header.Order[3].Index, 1u);
 	}
 
-	TEST(Parser, RecordsAnnotationsThatNothingReflectedHolds)
+	TEST(HeaderToolParser, RecordsAnnotationsThatNothingReflectedHolds)
 	{
 		const FHeaderDesc Header = ParseClean(
 			"class FPlain\n{\n\tUPROPERTY() int32 X;\n};\n"
@@ -243,11 +243,11 @@ namespace
 		const char* Expected;
 	};
 
-	class ParserSyntaxErrors : public testing::TestWithParam<FSyntaxCase>
+	class HeaderToolParserSyntaxErrors : public testing::TestWithParam<FSyntaxCase>
 	{
 	};
 
-	TEST_P(ParserSyntaxErrors, ReportsAndGoesOn)
+	TEST_P(HeaderToolParserSyntaxErrors, ReportsAndGoesOn)
 	{
 		// Each case is followed by a valid class: the parser must recover and still find it.
 		const std::string Text = std::string(GetParam().Text) + "\nUCLASS()\nclass UAfter : public UObject\n{\n\tGENERATED_BODY()\n};\n";
@@ -257,7 +257,7 @@ namespace
 		EXPECT_EQ(Result.Headers.front().Classes.back().Name, "UAfter");
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, ParserSyntaxErrors,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolParserSyntaxErrors,
 		testing::Values(
 			FSyntaxCase{"ClassKeywordMissing", "UCLASS() struct UFoo : public UObject { };",
 				"Source/Test/Test.h:1:10: error: expected 'class' after UCLASS(...), found 'struct'\n"},

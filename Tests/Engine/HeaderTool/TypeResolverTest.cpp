@@ -61,11 +61,11 @@ namespace
 		return Result;
 	}
 
-	class TypeResolverSupported : public testing::TestWithParam<FSupportedCase>
+	class HeaderToolTypeResolverSupported : public testing::TestWithParam<FSupportedCase>
 	{
 	};
 
-	TEST_P(TypeResolverSupported, ResolvesKindOpsAndFunctions)
+	TEST_P(HeaderToolTypeResolverSupported, ResolvesKindOpsAndFunctions)
 	{
 		const FSupportedCase& Case = GetParam();
 		const FTypeResolver::FResult Result = MakeResolver().Resolve(ParseType(Case.Type));
@@ -77,7 +77,7 @@ namespace
 		EXPECT_EQ(Result.Type.Inner.empty() ? std::string() : Result.Type.Inner.front().Kind, Case.InnerKind);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, TypeResolverSupported,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolTypeResolverSupported,
 		testing::Values(
 			FSupportedCase{"bool", "Bool", "bool", "", ""},
 			FSupportedCase{"int8", "Int8", "int8", "", ""},
@@ -123,18 +123,18 @@ namespace
 		const char* Advice;
 	};
 
-	class TypeResolverRefused : public testing::TestWithParam<FRefusedCase>
+	class HeaderToolTypeResolverRefused : public testing::TestWithParam<FRefusedCase>
 	{
 	};
 
-	TEST_P(TypeResolverRefused, SaysWhatToUseInstead)
+	TEST_P(HeaderToolTypeResolverRefused, SaysWhatToUseInstead)
 	{
 		const FTypeResolver::FResult Result = MakeResolver().Resolve(ParseType(GetParam().Type));
 		EXPECT_FALSE(Result.bSupported) << GetParam().Type;
 		EXPECT_EQ(Result.Advice, GetParam().Advice);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, TypeResolverRefused,
+	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolTypeResolverRefused,
 		testing::Values(
 			FRefusedCase{"TMap<FString, int32>", "use TArray or a USTRUCT"},
 			FRefusedCase{"TSet<FName>", "use TArray or a USTRUCT"},

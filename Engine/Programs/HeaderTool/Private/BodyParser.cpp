@@ -48,7 +48,7 @@ bool FBodyParser::ParseMember(FBody& Body)
 		Cursor.Next();
 		return true;
 	}
-	if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_USTRUCT_BODY") || Token.Is("GENERATED_UCLASS_BODY"))
+	if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_USTRUCT_BODY"))
 	{
 		ParseGeneratedBody(Body);
 		return true;
@@ -105,8 +105,15 @@ void FBodyParser::RecordStray(FBody& Body)
 	{
 		Cursor.SkipBalanced();
 	}
-	// A nested reflected type or a delegate declaration: skip what it annotates.
-	Cursor.SkipStatement();
+	if (Token.Text.starts_with("DECLARE_DYNAMIC_"))
+	{
+		Cursor.Match(";");
+	}
+	else if (Token.Is("UCLASS") || Token.Is("USTRUCT") || Token.Is("UENUM") || Token.Is("UINTERFACE"))
+	{
+		// Skip the nested declaration whole, so that its members are not read as the outer type's.
+		Cursor.SkipStatement();
+	}
 }
 
 void FBodyParser::NoteConstructorOrDestructor(FBody& Body)

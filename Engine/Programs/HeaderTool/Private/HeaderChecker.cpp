@@ -30,6 +30,7 @@ void FHeaderChecker::Check(std::vector<FHeaderDesc>& Headers)
 	for (FHeaderDesc& Header : Headers)
 	{
 		File = Header.Source.DisplayPath;
+		const size_t FirstError = Diagnostics.Count();
 		CheckGeneratedInclude(Header);
 		for (const FStrayAnnotation& Stray : Header.StrayAnnotations)
 		{
@@ -53,14 +54,22 @@ void FHeaderChecker::Check(std::vector<FHeaderDesc>& Headers)
 				break;
 			}
 		}
+		Diagnostics.SortByLocation(FirstError);
 	}
 }
 
 void FHeaderChecker::RegisterTypes(const std::vector<FHeaderDesc>& Headers)
 {
+	std::map<std::string, std::string> HeadersByBaseName;
 	for (const FHeaderDesc& Header : Headers)
 	{
 		const std::string& HeaderFile = Header.Source.DisplayPath;
+		// Generated files are named after the header alone, so two headers of one name would overwrite each other's.
+		if (const auto [Existing, bInserted] = HeadersByBaseName.emplace(Header.BaseName, HeaderFile); !bInserted)
+		{
+			Diagnostics.Error(HeaderFile, 1, 1, "a second annotated header named " + Header.BaseName + ".h in the module " + Module
+				+ " (the first is " + Existing->second + "); rename one of them");
+		}
 		for (const FHeaderDesc::FItem& Item : Header.Order)
 		{
 			switch (Item.Kind)
@@ -151,13 +160,18 @@ void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
 	{
 		Error(Stray.Line, Stray.Column, "dynamic delegate declared " + Where + "; declare it at file scope");
 	}
+	else if (Annotation == "GENERATED_UCLASS_BODY")
+	{
+		Error(Stray.Line, Stray.Column, "GENERATED_UCLASS_BODY is not supported; write GENERATED_BODY() and declare the constructor yourself");
+	}
 	else if (Annotation.starts_with("GENERATED_"))
 	{
 		Error(Stray.Line, Stray.Column, Annotation + " " + Where + "; it belongs in the body of a UCLASS or USTRUCT");
 	}
 	else if (Annotation == "UMETA")
 	{
-		Error(Stray.Line, Stray.Column, "UMETA " + Where + "; it annotates an enumerator of a UENUM");
+		Error(Stray.Line, Stray.Column, Stray.Context.empty() ? "UMETA at file scope; it annotates an enumerator of a UENUM"
+			: "UMETA inside '" + Stray.Context + "', which is not a reflected enumeration; give it UENUM()");
 	}
 	else
 	{

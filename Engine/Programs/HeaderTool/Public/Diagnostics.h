@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,23 @@ public:
 	void Error(const std::string& File, int Line, int Column, const std::string& Message);
 
 	bool HasErrors() const;
-	const std::vector<std::string>& GetMessages() const;
+	size_t Count() const;
+
+	// Orders the errors from index First on by file, line and column, keeping the order of equals:
+	// a pass that checks a file in several sweeps still reports it top to bottom.
+	void SortByLocation(size_t First);
 
 	// Every message, one per line, each ending in a newline.
 	std::string Format() const;
 
 private:
-	std::vector<std::string> Messages;
+	struct FEntry
+	{
+		std::string File;
+		int Line = 0;
+		int Column = 0;
+		std::string Message;
+	};
+
+	std::vector<FEntry> Entries;
 };
