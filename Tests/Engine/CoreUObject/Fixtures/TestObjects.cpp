@@ -21,7 +21,22 @@ void UGcTestNode::AddReferencedObjects(UObject* InThis, FReferenceCollector& Col
 void UGcTestNode::BeginDestroy()
 {
 	DestroyLog().Add(GetName());
+	FinishedBeforeBegin().Add(NumFinished);
 	Super::BeginDestroy();
+}
+
+void UGcTestNode::FinishDestroy()
+{
+	++NumFinished;
+	Super::FinishDestroy();
+}
+
+int32 UGcTestNode::NumFinished = 0;
+
+TArray<int32>& UGcTestNode::FinishedBeforeBegin()
+{
+	static TArray<int32> Counts;
+	return Counts;
 }
 
 TArray<FString>& UGcTestNode::DestroyLog()

@@ -64,7 +64,7 @@ private: \
 class UGcTestNode;
 
 // Class UPropertyTestObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_77_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_81_GENERATED_BODY \
 public: \
 	using ThisClass = UPropertyTestObject; \
 	using Super = UObject; \
@@ -80,7 +80,7 @@ private: \
 class UPropertyTestObject;
 
 // Class UOwnerTestObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_149_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_153_GENERATED_BODY \
 public: \
 	using ThisClass = UOwnerTestObject; \
 	using Super = UObject; \
@@ -94,7 +94,7 @@ private: \
 class UOwnerTestObject;
 
 // Class UAbstractTestObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_168_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_172_GENERATED_BODY \
 public: \
 	using ThisClass = UAbstractTestObject; \
 	using Super = UObject; \
@@ -109,7 +109,7 @@ private: \
 class UAbstractTestObject;
 
 // Class UWithinTestObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_175_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_179_GENERATED_BODY \
 public: \
 	using ThisClass = UWithinTestObject; \
 	using Super = UObject; \
@@ -124,7 +124,7 @@ private: \
 class UWithinTestObject;
 
 // Class UDerivedExampleObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_182_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_186_GENERATED_BODY \
 public: \
 	using ThisClass = UDerivedExampleObject; \
 	using Super = UExampleObject; \
@@ -139,7 +139,7 @@ private: \
 class UDerivedExampleObject;
 
 // Class UForgetfulObject
-#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_189_GENERATED_BODY \
+#define FID_Tests_Engine_CoreUObject_Fixtures_TestObjects_h_193_GENERATED_BODY \
 public: \
 	using ThisClass = UForgetfulObject; \
 	using Super = UObject; \

@@ -43,9 +43,13 @@ public:
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 	void BeginDestroy() override;
+	void FinishDestroy() override;
 
 	// Names of the nodes whose BeginDestroy ran, in order.
 	static TArray<FString>& DestroyLog();
+	// For each BeginDestroy in DestroyLog, how many nodes had finished destroying by then.
+	static TArray<int32>& FinishedBeforeBegin();
+	static int32 NumFinished;
 
 	UPROPERTY()
 	TObjectPtr<UObject> Next;
