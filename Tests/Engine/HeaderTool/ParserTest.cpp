@@ -268,6 +268,9 @@ namespace
 			FSyntaxCase{"DelegateWithReturnValue", "DECLARE_DYNAMIC_DELEGATE_RetVal(int32, FOnX);",
 				"Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_DELEGATE_RetVal' is not supported; declare dynamic delegates with "
 				"DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
+			FSyntaxCase{"UnknownDynamicMacro", "DECLARE_DYNAMIC_X(FOnX);",
+				"Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_X' is not supported; declare dynamic delegates with "
+				"DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
 			FSyntaxCase{"PropertyOnAFunction", "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 Get();\n};",
 				"Source/Test/Test.h:5:23: error: UPROPERTY on the function 'Get'; use UFUNCTION for functions\n"},
 			FSyntaxCase{"TwoPropertiesInOneDeclaration", "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 A, B;\n};",

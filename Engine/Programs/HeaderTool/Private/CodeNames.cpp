@@ -22,14 +22,27 @@ std::string FCodeNames::PackageFunction(const std::string& Module)
 	return "Z_Construct_UPackage__Script_" + Module;
 }
 
+namespace
+{
+	std::string Upper(const std::string& Text)
+	{
+		std::string Result;
+		for (const char C : Text)
+		{
+			Result += char(std::toupper(static_cast<unsigned char>(C)));
+		}
+		return Result;
+	}
+}
+
 std::string FCodeNames::ApiMacro(const std::string& Module)
 {
-	std::string Macro;
-	for (const char C : Module)
-	{
-		Macro += char(std::toupper(static_cast<unsigned char>(C)));
-	}
-	return Macro + "_API";
+	return Upper(Module) + "_API";
+}
+
+std::string FCodeNames::HeaderGuard(const std::string& Module, const std::string& BaseName)
+{
+	return Upper(Module) + "_" + BaseName + "_generated_h";
 }
 
 std::string FCodeNames::EnumFunction(const std::string& Module, const std::string& EnumName)

@@ -149,8 +149,3 @@ std::string FParseCursor::Describe(const FToken& Token)
 	}
 	return "'" + Token.Text + "'";
 }
-
-const std::string& FParseCursor::GetFile() const
-{
-	return File;
-}

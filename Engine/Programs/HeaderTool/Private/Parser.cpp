@@ -415,16 +415,10 @@ bool FParser::ParseDelegate()
 	constexpr std::string_view Multicast = "DECLARE_DYNAMIC_MULTICAST_DELEGATE";
 	constexpr std::string_view Single = "DECLARE_DYNAMIC_DELEGATE";
 	const std::string_view MacroName = Macro.Text;
-	int ParameterCount = -1;
-	if (MacroName.starts_with(Multicast))
-	{
-		Delegate.bMulticast = true;
-		ParameterCount = CountOfParameterSuffix(MacroName.substr(Multicast.size()));
-	}
-	else if (MacroName.starts_with(Single))
-	{
-		ParameterCount = CountOfParameterSuffix(MacroName.substr(Single.size()));
-	}
+	Delegate.bMulticast = MacroName.starts_with(Multicast);
+	const int ParameterCount = Delegate.bMulticast ? CountOfParameterSuffix(MacroName.substr(Multicast.size()))
+		: MacroName.starts_with(Single) ? CountOfParameterSuffix(MacroName.substr(Single.size()))
+		: -1;
 	if (ParameterCount < 0)
 	{
 		Cursor.Error(Macro, "'" + Macro.Text + "' is not supported; declare dynamic delegates with DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] "
@@ -443,31 +437,11 @@ bool FParser::ParseDelegate()
 	Delegate.Name = Cursor.Next().Text;
 	for (int Index = 0; Index < ParameterCount; ++Index)
 	{
-		if (!Cursor.Expect(",", "before parameter " + std::to_string(Index + 1) + " of " + Macro.Text))
+		if (!Cursor.Expect(",", "before parameter " + std::to_string(Index + 1) + " of " + Macro.Text)
+			|| !ParseDelegateParameter(Delegate, Index + 1))
 		{
 			return false;
 		}
-		FPropertyDesc Parameter;
-		Parameter.Line = Cursor.Peek().Line;
-		Parameter.Column = Cursor.Peek().Column;
-		std::optional<FTypeDesc> Type = FTypeParser(Cursor).ParseType();
-		if (!Type)
-		{
-			return false;
-		}
-		Parameter.Type = *Type;
-		if (!Cursor.Match(","))
-		{
-			Cursor.Error(Cursor.Peek(), "expected ',' and a name after the type of parameter " + std::to_string(Index + 1) + " of '" + Delegate.Name + "'");
-			return false;
-		}
-		if (!Cursor.Peek().IsIdentifier())
-		{
-			Cursor.Error(Cursor.Peek(), "expected the name of parameter " + std::to_string(Index + 1) + " of '" + Delegate.Name + "'");
-			return false;
-		}
-		Parameter.Name = Cursor.Next().Text;
-		Delegate.Parameters.push_back(std::move(Parameter));
 	}
 	if (!Cursor.Peek().Is(")"))
 	{
@@ -478,6 +452,32 @@ bool FParser::ParseDelegate()
 	Cursor.Match(";");
 	Header.Delegates.push_back(std::move(Delegate));
 	AddItem(EReflectedKind::Delegate, Header.Delegates.size() - 1);
+	return true;
+}
+
+bool FParser::ParseDelegateParameter(FDelegateDesc& Delegate, int Number)
+{
+	FPropertyDesc Parameter;
+	Parameter.Line = Cursor.Peek().Line;
+	Parameter.Column = Cursor.Peek().Column;
+	std::optional<FTypeDesc> Type = FTypeParser(Cursor).ParseType();
+	if (!Type)
+	{
+		return false;
+	}
+	Parameter.Type = *Type;
+	if (!Cursor.Match(","))
+	{
+		Cursor.Error(Cursor.Peek(), "expected ',' and a name after the type of parameter " + std::to_string(Number) + " of '" + Delegate.Name + "'");
+		return false;
+	}
+	if (!Cursor.Peek().IsIdentifier())
+	{
+		Cursor.Error(Cursor.Peek(), "expected the name of parameter " + std::to_string(Number) + " of '" + Delegate.Name + "'");
+		return false;
+	}
+	Parameter.Name = Cursor.Next().Text;
+	Delegate.Parameters.push_back(std::move(Parameter));
 	return true;
 }
 

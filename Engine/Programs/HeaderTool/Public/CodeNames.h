@@ -13,6 +13,7 @@ public:
 	static std::string PackageName(const std::string& Module);         // "/Script/Example"
 	static std::string PackageFunction(const std::string& Module);     // "Z_Construct_UPackage__Script_Example"
 	static std::string ApiMacro(const std::string& Module);            // "EXAMPLE_API"
+	static std::string HeaderGuard(const std::string& Module, const std::string& BaseName); // "EXAMPLE_Example_generated_h"
 
 	static std::string EnumFunction(const std::string& Module, const std::string& EnumName);
 	static std::string StructFunction(const std::string& StructName);

@@ -40,8 +40,6 @@ public:
 	// "'foo'" or "end of file", for messages.
 	static std::string Describe(const FToken& Token);
 
-	const std::string& GetFile() const;
-
 private:
 	bool StartsAccessSection() const;
 

@@ -35,6 +35,7 @@ private:
 	bool ParseEnumerator(FEnumDesc& Enum);
 	bool ParseUnderlyingType(FEnumDesc& Enum);
 	bool ParseDelegate();
+	bool ParseDelegateParameter(FDelegateDesc& Delegate, int Number);
 	bool ParseBases(std::string& OutBaseName, std::string& OutBaseAccess, int& OutBaseCount);
 	void ParseTypeName(std::string& OutApiMacro, std::string& OutName, int& OutLine, int& OutColumn);
 	void AddItem(EReflectedKind Kind, size_t Index);
