@@ -25,11 +25,10 @@ namespace
 		Diagnostics.Error("A.h", 12, 1, "early column");
 		Diagnostics.Error("A.h", 12, 1, "same place, reported second");
 		Diagnostics.SortByLocation(First);
-		EXPECT_EQ(Diagnostics.Format(),
-			"Z.h:50:1: error: earlier pass\n"
-			"A.h:3:9: error: top\n"
-			"A.h:12:1: error: early column\n"
-			"A.h:12:1: error: same place, reported second\n"
-			"A.h:12:4: error: late column\n");
+		EXPECT_EQ(Diagnostics.Format(), "Z.h:50:1: error: earlier pass\n"
+		                                "A.h:3:9: error: top\n"
+		                                "A.h:12:1: error: early column\n"
+		                                "A.h:12:1: error: same place, reported second\n"
+		                                "A.h:12:4: error: late column\n");
 	}
 }

@@ -19,30 +19,36 @@ namespace
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture(Case));
 		ASSERT_EQ(Result.Diagnostics.Format(), "");
 		ASSERT_EQ(Result.Headers.size(), 1u);
-		EXPECT_EQ(FGeneratedHeaderWriter(Result.Headers[0], "Example").Write(), HeaderToolTest::ReadFixtureFile(Case, Case + ".generated.h"));
+		EXPECT_EQ(FGeneratedHeaderWriter(Result.Headers[0], "Example").Write(),
+		          HeaderToolTest::ReadFixtureFile(Case, Case + ".generated.h"));
 		EXPECT_EQ(FGeneratedSourceWriter(Result.Headers[0], "Example").Write(), HeaderToolTest::ReadFixtureFile(Case, Case + ".gen.cpp"));
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderToolGeneratedOutput,
-		testing::Values("Example", "Events", "EnumForms", "PropertyKinds", "ClassForms"),
-		[](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+	                         testing::Values("Example", "Events", "EnumForms", "PropertyKinds", "ClassForms"),
+	                         [](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 	TEST(HeaderToolPackageSource, MatchesTheGoldenPackageFile)
 	{
 		const HeaderToolTest::FRun Result = HeaderToolTest::Run(HeaderToolTest::LoadFixture("Example"));
 		ASSERT_EQ(Result.Diagnostics.Format(), "");
-		EXPECT_EQ(FPackageSourceWriter(Result.Headers, "Example").Write(), HeaderToolTest::ReadFixtureFile("Example", "Example.init.gen.cpp"));
+		EXPECT_EQ(FPackageSourceWriter(Result.Headers, "Example").Write(),
+		          HeaderToolTest::ReadFixtureFile("Example", "Example.init.gen.cpp"));
 	}
 
 	TEST(HeaderToolPackageSource, ListsSignaturesInHeaderOrderThenDeclarationOrder)
 	{
 		const std::string Prefix = "#pragma once\n#include \"CoreMinimal.h\"\n";
-		const HeaderToolTest::FRun Result = HeaderToolTest::Run({
-			HeaderToolTest::MakeSource("Source/Game/Zeta.h", Prefix + "#include \"Zeta.generated.h\"\n"
-				"DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnZetaSecond);\nDECLARE_DYNAMIC_DELEGATE(FOnZetaFirst);\n"),
-			HeaderToolTest::MakeSource("Source/Game/Alpha.h", Prefix + "#include \"Alpha.generated.h\"\n"
-				"DECLARE_DYNAMIC_DELEGATE_OneParam(FOnAlpha, int32, Value);\n"),
-		}, "Game");
+		const HeaderToolTest::FRun Result = HeaderToolTest::Run(
+		    {
+		        HeaderToolTest::MakeSource(
+		            "Source/Game/Zeta.h",
+		            Prefix + "#include \"Zeta.generated.h\"\n"
+		                     "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnZetaSecond);\nDECLARE_DYNAMIC_DELEGATE(FOnZetaFirst);\n"),
+		        HeaderToolTest::MakeSource("Source/Game/Alpha.h", Prefix + "#include \"Alpha.generated.h\"\n"
+		                                                                   "DECLARE_DYNAMIC_DELEGATE_OneParam(FOnAlpha, int32, Value);\n"),
+		    },
+		    "Game");
 		ASSERT_EQ(Result.Diagnostics.Format(), "");
 		const std::string Package = FPackageSourceWriter(Result.Headers, "Game").Write();
 		const size_t ZetaSecond = Package.find("\t\t\t&Z_Construct_UDelegateFunction_Game_OnZetaSecond__DelegateSignature,");
@@ -58,18 +64,22 @@ namespace
 
 	TEST(HeaderToolPackageSource, WithoutDelegatesHasAnEmptySingletonList)
 	{
-		const HeaderToolTest::FRun Result = HeaderToolTest::Run({HeaderToolTest::MakeSource("Source/Game/Plain.h",
-			"#include \"Plain.generated.h\"\nUENUM()\nenum class EPlain : uint8 { A };\n")}, "Game");
+		const HeaderToolTest::FRun Result =
+		    HeaderToolTest::Run({HeaderToolTest::MakeSource("Source/Game/Plain.h",
+		                                                    "#include \"Plain.generated.h\"\nUENUM()\nenum class EPlain : uint8 { A };\n")},
+		                        "Game");
 		ASSERT_EQ(Result.Diagnostics.Format(), "");
 		const std::string Package = FPackageSourceWriter(Result.Headers, "Game").Write();
 		EXPECT_EQ(Package.find("Singletons"), std::string::npos);
 		EXPECT_NE(Package.find("\t\t\t\"/Script/Game\",\n\t\t\tnullptr,\n\t\t\t0,\n\t\t\tPKG_CompiledIn,"), std::string::npos);
-		EXPECT_NE(Package.find("#include \"UObject/GeneratedCppIncludes.h\"\n\nUPackage* Z_Construct_UPackage__Script_Game()"), std::string::npos);
+		EXPECT_NE(Package.find("#include \"UObject/GeneratedCppIncludes.h\"\n\nUPackage* Z_Construct_UPackage__Script_Game()"),
+		          std::string::npos);
 	}
 
 	TEST(HeaderToolGeneratedSource, HeaderWithOnlyADelegateRegistersEmptyLists)
 	{
-		const FHeaderDesc Header = HeaderToolTest::CheckedHeader("#include \"Test.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNothing);\n", "Game");
+		const FHeaderDesc Header =
+		    HeaderToolTest::CheckedHeader("#include \"Test.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNothing);\n", "Game");
 		const std::string Source = FGeneratedSourceWriter(Header, "Game").Write();
 		EXPECT_EQ(Source.find("Z_CompiledInClasses_Test_h["), std::string::npos);
 		EXPECT_NE(Source.find("\tTEXT(\"Test.h\"),\n\tnullptr,\n\t0,\n\tnullptr,\n\t0,\n\tnullptr,\n\t0,\n});"), std::string::npos);
@@ -78,16 +88,19 @@ namespace
 	TEST(HeaderToolGeneratedSource, ClassWithoutNativeFunctionsRegistersNone)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(
-			"#include \"Test.generated.h\"\nUCLASS()\nclass UQuiet : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
-			"\tUFUNCTION(BlueprintImplementableEvent)\n\tvoid OnPing();\n};\n", "Game");
+		    "#include \"Test.generated.h\"\nUCLASS()\nclass UQuiet : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		    "\tUFUNCTION(BlueprintImplementableEvent)\n\tvoid OnPing();\n};\n",
+		    "Game");
 		const std::string Source = FGeneratedSourceWriter(Header, "Game").Write();
-		EXPECT_NE(Source.find("void UQuiet::StaticRegisterNativesUQuiet()\n{\n\tFNativeFunctionRegistrar::RegisterFunctions(StaticClass(), nullptr, 0);\n}"),
-			std::string::npos);
+		EXPECT_NE(Source.find("void UQuiet::StaticRegisterNativesUQuiet()\n{\n\tFNativeFunctionRegistrar::RegisterFunctions(StaticClass(), "
+		                      "nullptr, 0);\n}"),
+		          std::string::npos);
 		EXPECT_EQ(Source.find("DEFINE_FUNCTION"), std::string::npos);
 		// The event is still a reflected function of the class.
 		EXPECT_NE(Source.find("{ &Z_Construct_UFunction_UQuiet_OnPing, \"OnPing\" },"), std::string::npos);
 		EXPECT_NE(Source.find("void UQuiet::OnPing()\n{\n\tZ_Construct_UFunction_UQuiet_OnPing_Statics::Parms Parms{};\n"
-			"\tProcessEvent(FindFunctionChecked(FName(TEXT(\"OnPing\"))), &Parms);\n}"), std::string::npos);
+		                      "\tProcessEvent(FindFunctionChecked(FName(TEXT(\"OnPing\"))), &Parms);\n}"),
+		          std::string::npos);
 		const std::string Generated = FGeneratedHeaderWriter(Header, "Game").Write();
 		EXPECT_EQ(Generated.find("DECLARE_FUNCTION"), std::string::npos);
 	}
@@ -95,8 +108,9 @@ namespace
 	TEST(HeaderToolGeneratedSource, ReservedPropertyNamesGetTheirOwnVariables)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(
-			"#include \"Test.generated.h\"\nUCLASS()\nclass UClash : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
-			"\tUPROPERTY() int32 Functions;\n\tUPROPERTY() TArray<int32> Properties;\n};\n", "Game");
+		    "#include \"Test.generated.h\"\nUCLASS()\nclass UClash : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		    "\tUPROPERTY() int32 Functions;\n\tUPROPERTY() TArray<int32> Properties;\n};\n",
+		    "Game");
 		const std::string Source = FGeneratedSourceWriter(Header, "Game").Write();
 		EXPECT_NE(Source.find("FPropertyParams NewProp_Functions = {\n\t\t.Name = \"Functions\","), std::string::npos);
 		EXPECT_NE(Source.find(".Offset = STRUCT_OFFSET(UClash, Functions),"), std::string::npos);

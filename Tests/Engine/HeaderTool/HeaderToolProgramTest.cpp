@@ -27,9 +27,9 @@ namespace
 
 		int Run(const std::string& Module, const std::string& Headers)
 		{
-			const std::string Command = "cd '" + std::string(HEADERTOOL_REPOSITORY_ROOT) + "' && '" + HEADERTOOL_EXECUTABLE + "' --module " + Module
-				+ " --output '" + (Output / "Generated").string() + "' --root '" + HEADERTOOL_REPOSITORY_ROOT + "' " + Headers + " 2> '"
-				+ (Output / "stderr.txt").string() + "'";
+			const std::string Command = "cd '" + std::string(HEADERTOOL_REPOSITORY_ROOT) + "' && '" + HEADERTOOL_EXECUTABLE +
+			                            "' --module " + Module + " --output '" + (Output / "Generated").string() + "' --root '" +
+			                            HEADERTOOL_REPOSITORY_ROOT + "' " + Headers + " 2> '" + (Output / "stderr.txt").string() + "'";
 			const int Status = std::system(Command.c_str());
 			return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 		}
@@ -41,10 +41,7 @@ namespace
 			return Text;
 		}
 
-		fs::path Golden(const std::string& File)
-		{
-			return fs::path(HEADERTOOL_FIXTURES_DIR) / "Example" / File;
-		}
+		fs::path Golden(const std::string& File) { return fs::path(HEADERTOOL_FIXTURES_DIR) / "Example" / File; }
 
 		fs::path Output;
 	};
@@ -72,7 +69,8 @@ namespace
 		{
 			std::string Error;
 			bool bWritten = false;
-			ASSERT_TRUE(FOutputFiles::WriteIfChanged((Output / "Generated" / "Example.gen.cpp").string(), "stale", bWritten, Error)) << Error;
+			ASSERT_TRUE(FOutputFiles::WriteIfChanged((Output / "Generated" / "Example.gen.cpp").string(), "stale", bWritten, Error))
+			    << Error;
 		}
 		fs::last_write_time(Output / "Generated" / "Example.gen.cpp", Past);
 
@@ -85,10 +83,11 @@ namespace
 
 	TEST_F(HeaderToolProgram, ErrorsGoToStderrWithExitCodeOneAndNothingIsWritten)
 	{
-		const int Code = Run("Example", "Tests/Engine/HeaderTool/Fixtures/Bitfield/Bitfield.h Tests/Engine/HeaderTool/Fixtures/Destructor/Destructor.h");
+		const int Code =
+		    Run("Example", "Tests/Engine/HeaderTool/Fixtures/Bitfield/Bitfield.h Tests/Engine/HeaderTool/Fixtures/Destructor/Destructor.h");
 		EXPECT_EQ(Code, 1);
-		const std::string Expected = Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Bitfield" / "expected.txt")
-			+ Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Destructor" / "expected.txt");
+		const std::string Expected = Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Bitfield" / "expected.txt") +
+		                             Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Destructor" / "expected.txt");
 		EXPECT_EQ(Read(Output / "stderr.txt"), Expected);
 		EXPECT_FALSE(fs::exists(Output / "Generated"));
 	}
@@ -99,20 +98,23 @@ namespace
 		std::string Error;
 		bool bWritten = false;
 		ASSERT_TRUE(FOutputFiles::WriteIfChanged(Outside.string(), "#include \"Outside.generated.h\"\n", bWritten, Error)) << Error;
-		const std::string Command = "'" + std::string(HEADERTOOL_EXECUTABLE) + "' --module Example --output '" + (Output / "Generated").string()
-			+ "' --root '" + HEADERTOOL_FIXTURES_DIR + "' '" + Outside.string() + "' 2> '" + (Output / "stderr.txt").string() + "'";
+		const std::string Command = "'" + std::string(HEADERTOOL_EXECUTABLE) + "' --module Example --output '" +
+		                            (Output / "Generated").string() + "' --root '" + HEADERTOOL_FIXTURES_DIR + "' '" + Outside.string() +
+		                            "' 2> '" + (Output / "stderr.txt").string() + "'";
 		const int Status = std::system(Command.c_str());
 		EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1);
-		EXPECT_EQ(Read(Output / "stderr.txt"), Outside.string() + ":1:1: error: the header is not below the repository root " + HEADERTOOL_FIXTURES_DIR + "\n");
+		EXPECT_EQ(Read(Output / "stderr.txt"),
+		          Outside.string() + ":1:1: error: the header is not below the repository root " + HEADERTOOL_FIXTURES_DIR + "\n");
 	}
 
 	TEST_F(HeaderToolProgram, ReportsAMissingOptionWithUsage)
 	{
-		const std::string Command = "'" + std::string(HEADERTOOL_EXECUTABLE) + "' --module Example 2> '" + (Output / "stderr.txt").string() + "'";
+		const std::string Command =
+		    "'" + std::string(HEADERTOOL_EXECUTABLE) + "' --module Example 2> '" + (Output / "stderr.txt").string() + "'";
 		const int Status = std::system(Command.c_str());
 		EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1);
 		EXPECT_EQ(Read(Output / "stderr.txt"),
-			"HeaderTool: error: --module, --output and --root are all required\n"
-			"usage: HeaderTool --module <Module> --output <GeneratedDir> --root <RepositoryRoot> <annotated headers...>\n");
+		          "HeaderTool: error: --module, --output and --root are all required\n"
+		          "usage: HeaderTool --module <Module> --output <GeneratedDir> --root <RepositoryRoot> <annotated headers...>\n");
 	}
 }

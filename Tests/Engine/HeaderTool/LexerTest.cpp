@@ -47,24 +47,24 @@ namespace
 		EXPECT_EQ(Result.Texts, GetParam().Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolLexerTokens,
-		testing::Values(
-			FTokenCase{"LineComment", "a // b c\nd", {"a", "d"}},
-			FTokenCase{"BlockCommentAcrossLines", "a /* b\n c */ d", {"a", "d"}},
-			FTokenCase{"ScopeIsOneToken", "EFoo::Type", {"EFoo", "::", "Type"}},
-			FTokenCase{"ClosingAnglesStaySeparate", "TArray<TArray<int32>>", {"TArray", "<", "TArray", "<", "int32", ">", ">"}},
-			FTokenCase{"CommentMarkerInsideString", "X = \"a // b\";", {"X", "=", "\"a // b\"", ";"}},
-			FTokenCase{"EscapedQuoteInString", R"(S("a\"b") T)", {"S", "(", R"("a\"b")", ")", "T"}},
-			FTokenCase{"RawString", "R\"x(a \" ) b)x\" c", {"R\"x(a \" ) b)x\"", "c"}},
-			FTokenCase{"CharacterLiteral", "'\\'' d", {"'\\''", "d"}},
-			FTokenCase{"FloatLiterals", "0.f 1.5e-3f 0x1F .5", {"0.f", "1.5e-3f", "0x1F", ".5"}},
-			FTokenCase{"DirectiveWithContinuation", "#define X \\\n  Y Z\nW", {"W"}},
-			FTokenCase{"IfZeroSkipsToElse", "#if 0\nA\n#else\nB\n#endif\nC", {"B", "C"}},
-			FTokenCase{"OnlyFirstBranchOfAConditional", "#if WITH_EDITOR\nA\n#elif X\nB\n#else\nC\n#endif", {"A"}},
-			FTokenCase{"NestedIfInsideSkippedBlock", "#if 0\n#if 1\nA\n#endif\nB\n#endif\nC", {"C"}},
-			FTokenCase{"IndentedDirective", "A\n   #pragma once\nB", {"A", "B"}},
-			FTokenCase{"HashInsideALineIsASymbol", "A # B", {"A", "#", "B"}}),
-		[](const testing::TestParamInfo<FTokenCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(
+	    Cases, HeaderToolLexerTokens,
+	    testing::Values(FTokenCase{"LineComment", "a // b c\nd", {"a", "d"}},
+	                    FTokenCase{"BlockCommentAcrossLines", "a /* b\n c */ d", {"a", "d"}},
+	                    FTokenCase{"ScopeIsOneToken", "EFoo::Type", {"EFoo", "::", "Type"}},
+	                    FTokenCase{"ClosingAnglesStaySeparate", "TArray<TArray<int32>>", {"TArray", "<", "TArray", "<", "int32", ">", ">"}},
+	                    FTokenCase{"CommentMarkerInsideString", "X = \"a // b\";", {"X", "=", "\"a // b\"", ";"}},
+	                    FTokenCase{"EscapedQuoteInString", R"(S("a\"b") T)", {"S", "(", R"("a\"b")", ")", "T"}},
+	                    FTokenCase{"RawString", "R\"x(a \" ) b)x\" c", {"R\"x(a \" ) b)x\"", "c"}},
+	                    FTokenCase{"CharacterLiteral", "'\\'' d", {"'\\''", "d"}},
+	                    FTokenCase{"FloatLiterals", "0.f 1.5e-3f 0x1F .5", {"0.f", "1.5e-3f", "0x1F", ".5"}},
+	                    FTokenCase{"DirectiveWithContinuation", "#define X \\\n  Y Z\nW", {"W"}},
+	                    FTokenCase{"IfZeroSkipsToElse", "#if 0\nA\n#else\nB\n#endif\nC", {"B", "C"}},
+	                    FTokenCase{"OnlyFirstBranchOfAConditional", "#if WITH_EDITOR\nA\n#elif X\nB\n#else\nC\n#endif", {"A"}},
+	                    FTokenCase{"NestedIfInsideSkippedBlock", "#if 0\n#if 1\nA\n#endif\nB\n#endif\nC", {"C"}},
+	                    FTokenCase{"IndentedDirective", "A\n   #pragma once\nB", {"A", "B"}},
+	                    FTokenCase{"HashInsideALineIsASymbol", "A # B", {"A", "#", "B"}}),
+	    [](const testing::TestParamInfo<FTokenCase>& Info) { return std::string(Info.param.Name); });
 
 	TEST(HeaderToolLexer, TokensCarryLineAndColumn)
 	{
@@ -96,7 +96,8 @@ namespace
 
 	TEST(HeaderToolLexer, RecordsIncludesInOrderWithTheirLines)
 	{
-		const FLexed Result = Lex("#include \"CoreMinimal.h\"\n#include <vector>\n#if 0\n#include \"Skipped.h\"\n#endif\n  #  include \"Foo.generated.h\" // last\n");
+		const FLexed Result = Lex("#include \"CoreMinimal.h\"\n#include <vector>\n#if 0\n#include \"Skipped.h\"\n#endif\n  #  include "
+		                          "\"Foo.generated.h\" // last\n");
 		ASSERT_EQ(Result.File.Includes.size(), 3u);
 		EXPECT_EQ(Result.File.Includes[0].Path, "CoreMinimal.h");
 		EXPECT_FALSE(Result.File.Includes[0].bAngled);
@@ -132,11 +133,11 @@ namespace
 		EXPECT_EQ(Lex(GetParam().Text).Errors, GetParam().Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolLexerErrors,
-		testing::Values(
-			FErrorCase{"UnterminatedComment", "a\n  /* open", "Lexed.h:2:3: error: unterminated /* comment\n"},
-			FErrorCase{"UnterminatedString", "X = \"abc\nY", "Lexed.h:1:5: error: unterminated string literal\n"},
-			FErrorCase{"EndifWithoutIf", "A\n#endif", "Lexed.h:2:1: error: #endif without #if\n"},
-			FErrorCase{"IfWithoutEndif", "#ifdef X\nA", "Lexed.h:1:1: error: #if without #endif\n"}),
-		[](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(
+	    Cases, HeaderToolLexerErrors,
+	    testing::Values(FErrorCase{"UnterminatedComment", "a\n  /* open", "Lexed.h:2:3: error: unterminated /* comment\n"},
+	                    FErrorCase{"UnterminatedString", "X = \"abc\nY", "Lexed.h:1:5: error: unterminated string literal\n"},
+	                    FErrorCase{"EndifWithoutIf", "A\n#endif", "Lexed.h:2:1: error: #endif without #if\n"},
+	                    FErrorCase{"IfWithoutEndif", "#ifdef X\nA", "Lexed.h:1:1: error: #if without #endif\n"}),
+	    [](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
 }

@@ -29,12 +29,12 @@ namespace
 
 	TEST(HeaderToolParser, ClassHeaderAndSpecifiers)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UCLASS(Config = Game, meta = (BlueprintSpawnableComponent, DisplayName = \"Foo Bar\"), HideCategories = (A, B))\n"
-			"class KELVODA_API UFoo final : public UActorComponent\n"
-			"{\n"
-			"\tGENERATED_BODY()\n"
-			"};\n");
+		const FHeaderDesc Header =
+		    ParseClean("UCLASS(Config = Game, meta = (BlueprintSpawnableComponent, DisplayName = \"Foo Bar\"), HideCategories = (A, B))\n"
+		               "class KELVODA_API UFoo final : public UActorComponent\n"
+		               "{\n"
+		               "\tGENERATED_BODY()\n"
+		               "};\n");
 		ASSERT_EQ(Header.Classes.size(), 1u);
 		const FClassDesc& Class = Header.Classes[0];
 		EXPECT_EQ(Class.Name, "UFoo");
@@ -58,14 +58,14 @@ namespace
 	TEST(HeaderToolParser, TracksAccessThroughTheBody)
 	{
 		const FHeaderDesc Header = ParseClean(
-			"UCLASS()\nclass UFoo : public UObject\n{\n"
-			"\tUPROPERTY() int32 BeforeBody;\n"
-			"\tGENERATED_BODY()\n"
-			"\tUPROPERTY() int32 AfterBody;\n"
-			"public:\n\tUPROPERTY() int32 Open;\n"
-			"protected:\n\tUPROPERTY() int32 Guarded;\n"
-			"};\n"
-			"USTRUCT()\nstruct FBar\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 InStruct;\nprivate:\n\tUPROPERTY() int32 Hidden;\n};\n");
+		    "UCLASS()\nclass UFoo : public UObject\n{\n"
+		    "\tUPROPERTY() int32 BeforeBody;\n"
+		    "\tGENERATED_BODY()\n"
+		    "\tUPROPERTY() int32 AfterBody;\n"
+		    "public:\n\tUPROPERTY() int32 Open;\n"
+		    "protected:\n\tUPROPERTY() int32 Guarded;\n"
+		    "};\n"
+		    "USTRUCT()\nstruct FBar\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 InStruct;\nprivate:\n\tUPROPERTY() int32 Hidden;\n};\n");
 		const std::vector<FPropertyDesc>& Properties = Header.Classes[0].Properties;
 		ASSERT_EQ(Properties.size(), 4u);
 		EXPECT_EQ(Properties[0].Access, EAccessSpecifier::Private);
@@ -80,21 +80,20 @@ namespace
 
 	TEST(HeaderToolParser, SkipsUnreflectedMembersWhole)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
-			"\tUFoo(const FObjectInitializer& Init) : Super(Init), Values{1, 2} { if (true) { } }\n"
-			"\tUPROPERTY() int32 A = 3;\n"
-			"\tstatic constexpr double Step = 50.0;\n"
-			"\ttemplate <class T> T* Get() const { return nullptr; }\n"
-			"\tstruct FInner { int X; } Inner;\n"
-			"\tenum class ELocal : uint8 { X, Y };\n"
-			"\tTArray<TArray<float>> Weights;\n"
-			"\tSOME_MACRO(Arg)\n"
-			"\tUPROPERTY() TArray<int32> B{4, 5};\n"
-			"\tvoid Inline() { int32 Y = 0; }\n"
-			"\tUPROPERTY() FString C;\n"
-			"\tvirtual void Tick(float DeltaTime) override;\n"
-			"};\n");
+		const FHeaderDesc Header = ParseClean("UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		                                      "\tUFoo(const FObjectInitializer& Init) : Super(Init), Values{1, 2} { if (true) { } }\n"
+		                                      "\tUPROPERTY() int32 A = 3;\n"
+		                                      "\tstatic constexpr double Step = 50.0;\n"
+		                                      "\ttemplate <class T> T* Get() const { return nullptr; }\n"
+		                                      "\tstruct FInner { int X; } Inner;\n"
+		                                      "\tenum class ELocal : uint8 { X, Y };\n"
+		                                      "\tTArray<TArray<float>> Weights;\n"
+		                                      "\tSOME_MACRO(Arg)\n"
+		                                      "\tUPROPERTY() TArray<int32> B{4, 5};\n"
+		                                      "\tvoid Inline() { int32 Y = 0; }\n"
+		                                      "\tUPROPERTY() FString C;\n"
+		                                      "\tvirtual void Tick(float DeltaTime) override;\n"
+		                                      "};\n");
 		EXPECT_EQ(PropertyNames(Header.Classes[0].Properties), (std::vector<std::string>{"A", "B", "C"}));
 		EXPECT_TRUE(Header.Classes[0].Functions.empty());
 		EXPECT_TRUE(Header.Classes[0].bDeclaresConstructor);
@@ -102,9 +101,10 @@ namespace
 
 	TEST(HeaderToolParser, ConstructorsAndDestructor)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UCLASS()\nclass UNone : public UObject\n{\n\tGENERATED_BODY()\n\tUNone* Self;\n\tfriend class UNone;\n};\n"
-			"UCLASS()\nclass UDefault : public UObject\n{\n\tGENERATED_BODY()\npublic:\n\texplicit UDefault();\n\tvirtual ~UDefault() override;\n};\n");
+		const FHeaderDesc Header =
+		    ParseClean("UCLASS()\nclass UNone : public UObject\n{\n\tGENERATED_BODY()\n\tUNone* Self;\n\tfriend class UNone;\n};\n"
+		               "UCLASS()\nclass UDefault : public UObject\n{\n\tGENERATED_BODY()\npublic:\n\texplicit UDefault();\n\tvirtual "
+		               "~UDefault() override;\n};\n");
 		EXPECT_FALSE(Header.Classes[0].bDeclaresConstructor);
 		EXPECT_EQ(Header.Classes[0].DestructorLine, 0);
 		EXPECT_TRUE(Header.Classes[1].bDeclaresConstructor);
@@ -114,14 +114,13 @@ namespace
 
 	TEST(HeaderToolParser, PropertyTypesAndDeclarators)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"USTRUCT()\nstruct FS\n{\n\tGENERATED_BODY()\n"
-			"\tUPROPERTY() TArray<TObjectPtr<class UFoo>> Objects;\n"
-			"\tUPROPERTY() const UObject* Pointer;\n"
-			"\tUPROPERTY() uint8 bFlag : 1;\n"
-			"\tUPROPERTY() float Raw[4];\n"
-			"\tUPROPERTY() TMap<FString, int32> Map;\n"
-			"};\n");
+		const FHeaderDesc Header = ParseClean("USTRUCT()\nstruct FS\n{\n\tGENERATED_BODY()\n"
+		                                      "\tUPROPERTY() TArray<TObjectPtr<class UFoo>> Objects;\n"
+		                                      "\tUPROPERTY() const UObject* Pointer;\n"
+		                                      "\tUPROPERTY() uint8 bFlag : 1;\n"
+		                                      "\tUPROPERTY() float Raw[4];\n"
+		                                      "\tUPROPERTY() TMap<FString, int32> Map;\n"
+		                                      "};\n");
 		const std::vector<FPropertyDesc>& Properties = Header.Structs[0].Properties;
 		ASSERT_EQ(Properties.size(), 5u);
 		EXPECT_EQ(Properties[0].Type.DecayedSpelling(), "TArray<TObjectPtr<UFoo>>");
@@ -137,18 +136,18 @@ namespace
 
 	TEST(HeaderToolParser, FunctionsWithQualifiersAndParameters)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
-			"\tUFUNCTION(BlueprintCallable, Category = \"X\")\n"
-			"\tstatic FVector Make(const FString& Label, UPARAM(ref) TArray<int32>& Out, bool bFlag = false, FVector At = FVector(0, 0, 0));\n"
-			"protected:\n"
-			"\tUFUNCTION()\n"
-			"\tvirtual int32 Count() const;\n"
-			"\tUFUNCTION()\n"
-			"\tvoid Tick(float DeltaTime) override { }\n"
-			"\tUFUNCTION()\n"
-			"\tvoid NoParams(void);\n"
-			"};\n");
+		const FHeaderDesc Header = ParseClean("UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		                                      "\tUFUNCTION(BlueprintCallable, Category = \"X\")\n"
+		                                      "\tstatic FVector Make(const FString& Label, UPARAM(ref) TArray<int32>& Out, bool bFlag = "
+		                                      "false, FVector At = FVector(0, 0, 0));\n"
+		                                      "protected:\n"
+		                                      "\tUFUNCTION()\n"
+		                                      "\tvirtual int32 Count() const;\n"
+		                                      "\tUFUNCTION()\n"
+		                                      "\tvoid Tick(float DeltaTime) override { }\n"
+		                                      "\tUFUNCTION()\n"
+		                                      "\tvoid NoParams(void);\n"
+		                                      "};\n");
 		const std::vector<FFunctionDesc>& Functions = Header.Classes[0].Functions;
 		ASSERT_EQ(Functions.size(), 4u);
 		const FFunctionDesc& Make = Functions[0];
@@ -173,10 +172,11 @@ namespace
 
 	TEST(HeaderToolParser, EnumerationForms)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UENUM(BlueprintType)\nenum class EMood : uint8\n{\n\tCalm,\n\tAngry UMETA(DisplayName = \"Very angry\"),\n\tFurious = 5 UMETA(Hidden),\n\tLast = Furious + 1\n};\n"
-			"UENUM()\nenum EKingdom\n{\n\tPlantae,\n\tFungi\n};\n"
-			"UENUM()\nnamespace EReason\n{\n\tenum Type : int\n\t{\n\t\tDestroyed,\n\t\tQuit = 0x10,\n\t};\n}\n");
+		const FHeaderDesc Header =
+		    ParseClean("UENUM(BlueprintType)\nenum class EMood : uint8\n{\n\tCalm,\n\tAngry UMETA(DisplayName = \"Very "
+		               "angry\"),\n\tFurious = 5 UMETA(Hidden),\n\tLast = Furious + 1\n};\n"
+		               "UENUM()\nenum EKingdom\n{\n\tPlantae,\n\tFungi\n};\n"
+		               "UENUM()\nnamespace EReason\n{\n\tenum Type : int\n\t{\n\t\tDestroyed,\n\t\tQuit = 0x10,\n\t};\n}\n");
 		ASSERT_EQ(Header.Enums.size(), 3u);
 		const FEnumDesc& Mood = Header.Enums[0];
 		EXPECT_EQ(Mood.Form, EEnumForm::EnumClass);
@@ -198,11 +198,10 @@ namespace
 
 	TEST(HeaderToolParser, DelegatesAndDeclarationOrder)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"UENUM()\nenum class EA : uint8 { X };\n"
-			"DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNothing);\n"
-			"USTRUCT()\nstruct FB { GENERATED_BODY() };\n"
-			"DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnPair, const FString&, Label, int32, Count);\n");
+		const FHeaderDesc Header = ParseClean("UENUM()\nenum class EA : uint8 { X };\n"
+		                                      "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNothing);\n"
+		                                      "USTRUCT()\nstruct FB { GENERATED_BODY() };\n"
+		                                      "DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnPair, const FString&, Label, int32, Count);\n");
 		ASSERT_EQ(Header.Delegates.size(), 2u);
 		EXPECT_TRUE(Header.Delegates[0].bMulticast);
 		EXPECT_TRUE(Header.Delegates[0].Parameters.empty());
@@ -221,10 +220,11 @@ namespace
 
 	TEST(HeaderToolParser, RecordsAnnotationsThatNothingReflectedHolds)
 	{
-		const FHeaderDesc Header = ParseClean(
-			"class FPlain\n{\n\tUPROPERTY() int32 X;\n};\n"
-			"UFUNCTION() void Free();\n"
-			"UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tDECLARE_DYNAMIC_DELEGATE(FInner);\n\tUENUM() enum class ENested : uint8 { A };\n\tUPROPERTY() int32 Kept;\n};\n");
+		const FHeaderDesc Header =
+		    ParseClean("class FPlain\n{\n\tUPROPERTY() int32 X;\n};\n"
+		               "UFUNCTION() void Free();\n"
+		               "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tDECLARE_DYNAMIC_DELEGATE(FInner);\n\tUENUM() enum "
+		               "class ENested : uint8 { A };\n\tUPROPERTY() int32 Kept;\n};\n");
 		ASSERT_EQ(Header.StrayAnnotations.size(), 4u);
 		EXPECT_EQ(Header.StrayAnnotations[0].Annotation, "UPROPERTY");
 		EXPECT_EQ(Header.StrayAnnotations[0].Context, "FPlain");
@@ -257,27 +257,33 @@ namespace
 		EXPECT_EQ(Result.Headers.front().Classes.back().Name, "UAfter");
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolParserSyntaxErrors,
-		testing::Values(
-			FSyntaxCase{"ClassKeywordMissing", "UCLASS() struct UFoo : public UObject { };",
-				"Source/Test/Test.h:1:10: error: expected 'class' after UCLASS(...), found 'struct'\n"},
-			FSyntaxCase{"UnclosedSpecifierList", "USTRUCT(BlueprintType Atomic) struct FFoo { };",
-				"Source/Test/Test.h:1:23: error: expected ',' or ')' in the specifier list, found 'Atomic'\n"},
-			FSyntaxCase{"DelegateWithTooManyParameters", "DECLARE_DYNAMIC_DELEGATE_OneParam(FOnX, int32, A, int32, B);",
-				"Source/Test/Test.h:1:49: error: DECLARE_DYNAMIC_DELEGATE_OneParam takes 1 parameter(s) after the name; found more\n"},
-			FSyntaxCase{"DelegateWithReturnValue", "DECLARE_DYNAMIC_DELEGATE_RetVal(int32, FOnX);",
-				"Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_DELEGATE_RetVal' is not supported; declare dynamic delegates with "
-				"DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
-			FSyntaxCase{"UnknownDynamicMacro", "DECLARE_DYNAMIC_X(FOnX);",
-				"Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_X' is not supported; declare dynamic delegates with "
-				"DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
-			FSyntaxCase{"PropertyOnAFunction", "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 Get();\n};",
-				"Source/Test/Test.h:5:23: error: UPROPERTY on the function 'Get'; use UFUNCTION for functions\n"},
-			FSyntaxCase{"TwoPropertiesInOneDeclaration", "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 A, B;\n};",
-				"Source/Test/Test.h:5:21: error: one UPROPERTY declares one member; give 'A' its own declaration\n"},
-			FSyntaxCase{"UnnamedParameter", "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION() void F(int32);\n};",
-				"Source/Test/Test.h:5:26: error: every parameter of the UFUNCTION 'F' needs a name\n"},
-			FSyntaxCase{"Interface", "UINTERFACE()\nclass UFooInterface : public UInterface { };",
-				"Source/Test/Test.h:1:1: error: UINTERFACE is not supported; reflected classes derive from one reflected class only\n"}),
-		[](const testing::TestParamInfo<FSyntaxCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(
+	    Cases, HeaderToolParserSyntaxErrors,
+	    testing::Values(
+	        FSyntaxCase{"ClassKeywordMissing", "UCLASS() struct UFoo : public UObject { };",
+	                    "Source/Test/Test.h:1:10: error: expected 'class' after UCLASS(...), found 'struct'\n"},
+	        FSyntaxCase{"UnclosedSpecifierList", "USTRUCT(BlueprintType Atomic) struct FFoo { };",
+	                    "Source/Test/Test.h:1:23: error: expected ',' or ')' in the specifier list, found 'Atomic'\n"},
+	        FSyntaxCase{
+	            "DelegateWithTooManyParameters", "DECLARE_DYNAMIC_DELEGATE_OneParam(FOnX, int32, A, int32, B);",
+	            "Source/Test/Test.h:1:49: error: DECLARE_DYNAMIC_DELEGATE_OneParam takes 1 parameter(s) after the name; found more\n"},
+	        FSyntaxCase{"DelegateWithReturnValue", "DECLARE_DYNAMIC_DELEGATE_RetVal(int32, FOnX);",
+	                    "Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_DELEGATE_RetVal' is not supported; declare dynamic delegates with "
+	                    "DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
+	        FSyntaxCase{"UnknownDynamicMacro", "DECLARE_DYNAMIC_X(FOnX);",
+	                    "Source/Test/Test.h:1:1: error: 'DECLARE_DYNAMIC_X' is not supported; declare dynamic delegates with "
+	                    "DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value\n"},
+	        FSyntaxCase{"PropertyOnAFunction",
+	                    "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 Get();\n};",
+	                    "Source/Test/Test.h:5:23: error: UPROPERTY on the function 'Get'; use UFUNCTION for functions\n"},
+	        FSyntaxCase{"TwoPropertiesInOneDeclaration",
+	                    "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 A, B;\n};",
+	                    "Source/Test/Test.h:5:21: error: one UPROPERTY declares one member; give 'A' its own declaration\n"},
+	        FSyntaxCase{"UnnamedParameter",
+	                    "UCLASS()\nclass UFoo : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION() void F(int32);\n};",
+	                    "Source/Test/Test.h:5:26: error: every parameter of the UFUNCTION 'F' needs a name\n"},
+	        FSyntaxCase{
+	            "Interface", "UINTERFACE()\nclass UFooInterface : public UInterface { };",
+	            "Source/Test/Test.h:1:1: error: UINTERFACE is not supported; reflected classes derive from one reflected class only\n"}),
+	    [](const testing::TestParamInfo<FSyntaxCase>& Info) { return std::string(Info.param.Name); });
 }

@@ -45,11 +45,8 @@ namespace
 	{
 		std::string Result;
 		const std::pair<const char*, const std::string*> Fields[] = {
-			{"ClassFunc", &Type.ClassFunc},
-			{"MetaClassFunc", &Type.MetaClassFunc},
-			{"StructFunc", &Type.StructFunc},
-			{"EnumFunc", &Type.EnumFunc},
-			{"SignatureFunc", &Type.SignatureFunc},
+		    {"ClassFunc", &Type.ClassFunc}, {"MetaClassFunc", &Type.MetaClassFunc}, {"StructFunc", &Type.StructFunc},
+		    {"EnumFunc", &Type.EnumFunc},   {"SignatureFunc", &Type.SignatureFunc},
 		};
 		for (const auto& [Name, Value] : Fields)
 		{
@@ -77,45 +74,43 @@ namespace
 		EXPECT_EQ(Result.Type.Inner.empty() ? std::string() : Result.Type.Inner.front().Kind, Case.InnerKind);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolTypeResolverSupported,
-		testing::Values(
-			FSupportedCase{"bool", "Bool", "bool", "", ""},
-			FSupportedCase{"int8", "Int8", "int8", "", ""},
-			FSupportedCase{"uint8", "Byte", "uint8", "", ""},
-			FSupportedCase{"int16", "Int16", "int16", "", ""},
-			FSupportedCase{"uint16", "UInt16", "uint16", "", ""},
-			FSupportedCase{"int32", "Int", "int32", "", ""},
-			FSupportedCase{"uint32", "UInt32", "uint32", "", ""},
-			FSupportedCase{"int64", "Int64", "int64", "", ""},
-			FSupportedCase{"uint64", "UInt64", "uint64", "", ""},
-			FSupportedCase{"float", "Float", "float", "", ""},
-			FSupportedCase{"double", "Double", "double", "", ""},
-			FSupportedCase{"FString", "Str", "FString", "", ""},
-			FSupportedCase{"FName", "Name", "FName", "", ""},
-			FSupportedCase{"FText", "Text", "FText", "", ""},
-			FSupportedCase{"EMood", "Enum", "EMood", "EnumFunc=&StaticEnum<EMood>", ""},
-			FSupportedCase{"EReason::Type", "Enum", "EReason::Type", "EnumFunc=&StaticEnum<EReason::Type>", ""},
-			FSupportedCase{"EEndPlayReason::Type", "Enum", "EEndPlayReason::Type", "EnumFunc=&StaticEnum<EEndPlayReason::Type>", ""},
-			FSupportedCase{"ECollisionChannel", "Enum", "ECollisionChannel", "EnumFunc=&StaticEnum<ECollisionChannel>", ""},
-			FSupportedCase{"TEnumAsByte<EMood>", "Enum", "TEnumAsByte<EMood>", "EnumFunc=&StaticEnum<EMood>", ""},
-			FSupportedCase{"FRecord", "Struct", "FRecord", "StructFunc=&StaticStruct<FRecord>", ""},
-			FSupportedCase{"FTransform", "Struct", "FTransform", "StructFunc=&StaticStruct<FTransform>", ""},
-			FSupportedCase{"FGameplayTag", "Struct", "FGameplayTag", "StructFunc=&StaticStruct<FGameplayTag>", ""},
-			FSupportedCase{"FOnChanged", "MulticastDelegate", "FOnChanged", "SignatureFunc=&Z_Construct_UDelegateFunction_Game_OnChanged__DelegateSignature", ""},
-			FSupportedCase{"FOnPicked", "Delegate", "FOnPicked", "SignatureFunc=&Z_Construct_UDelegateFunction_Game_OnPicked__DelegateSignature", ""},
-			FSupportedCase{"AActor*", "Object", "AActor*", "ClassFunc=&AActor::StaticClass", ""},
-			FSupportedCase{"class UWorld*", "Object", "UWorld*", "ClassFunc=&UWorld::StaticClass", ""},
-			FSupportedCase{"const UObject*", "Object", "const UObject*", "ClassFunc=&UObject::StaticClass", ""},
-			FSupportedCase{"TObjectPtr<USceneComponent>", "Object", "TObjectPtr<USceneComponent>", "ClassFunc=&USceneComponent::StaticClass", ""},
-			FSupportedCase{"TWeakObjectPtr<AActor>", "WeakObject", "TWeakObjectPtr<AActor>", "ClassFunc=&AActor::StaticClass", ""},
-			FSupportedCase{"TSoftObjectPtr<UTexture>", "SoftObject", "TSoftObjectPtr<UTexture>", "ClassFunc=&UTexture::StaticClass", ""},
-			FSupportedCase{"TSubclassOf<AActor>", "Class", "TSubclassOf<AActor>", "ClassFunc=&UClass::StaticClass MetaClassFunc=&AActor::StaticClass", ""},
-			FSupportedCase{"UClass*", "Class", "UClass*", "ClassFunc=&UClass::StaticClass MetaClassFunc=&UObject::StaticClass", ""},
-			FSupportedCase{"TArray<float>", "Array", "TArray<float>", "", "Float"},
-			FSupportedCase{"TArray<TObjectPtr<AActor>>", "Array", "TArray<TObjectPtr<AActor>>", "ClassFunc=&AActor::StaticClass", "Object"},
-			FSupportedCase{"TArray<FRecord>", "Array", "TArray<FRecord>", "StructFunc=&StaticStruct<FRecord>", "Struct"},
-			FSupportedCase{"TArray<TEnumAsByte<EMood>>", "Array", "TArray<TEnumAsByte<EMood>>", "EnumFunc=&StaticEnum<EMood>", "Enum"}),
-		[](const testing::TestParamInfo<FSupportedCase>& Info) { return "Case" + std::to_string(Info.index); });
+	INSTANTIATE_TEST_SUITE_P(
+	    Cases, HeaderToolTypeResolverSupported,
+	    testing::Values(
+	        FSupportedCase{"bool", "Bool", "bool", "", ""}, FSupportedCase{"int8", "Int8", "int8", "", ""},
+	        FSupportedCase{"uint8", "Byte", "uint8", "", ""}, FSupportedCase{"int16", "Int16", "int16", "", ""},
+	        FSupportedCase{"uint16", "UInt16", "uint16", "", ""}, FSupportedCase{"int32", "Int", "int32", "", ""},
+	        FSupportedCase{"uint32", "UInt32", "uint32", "", ""}, FSupportedCase{"int64", "Int64", "int64", "", ""},
+	        FSupportedCase{"uint64", "UInt64", "uint64", "", ""}, FSupportedCase{"float", "Float", "float", "", ""},
+	        FSupportedCase{"double", "Double", "double", "", ""}, FSupportedCase{"FString", "Str", "FString", "", ""},
+	        FSupportedCase{"FName", "Name", "FName", "", ""}, FSupportedCase{"FText", "Text", "FText", "", ""},
+	        FSupportedCase{"EMood", "Enum", "EMood", "EnumFunc=&StaticEnum<EMood>", ""},
+	        FSupportedCase{"EReason::Type", "Enum", "EReason::Type", "EnumFunc=&StaticEnum<EReason::Type>", ""},
+	        FSupportedCase{"EEndPlayReason::Type", "Enum", "EEndPlayReason::Type", "EnumFunc=&StaticEnum<EEndPlayReason::Type>", ""},
+	        FSupportedCase{"ECollisionChannel", "Enum", "ECollisionChannel", "EnumFunc=&StaticEnum<ECollisionChannel>", ""},
+	        FSupportedCase{"TEnumAsByte<EMood>", "Enum", "TEnumAsByte<EMood>", "EnumFunc=&StaticEnum<EMood>", ""},
+	        FSupportedCase{"FRecord", "Struct", "FRecord", "StructFunc=&StaticStruct<FRecord>", ""},
+	        FSupportedCase{"FTransform", "Struct", "FTransform", "StructFunc=&StaticStruct<FTransform>", ""},
+	        FSupportedCase{"FGameplayTag", "Struct", "FGameplayTag", "StructFunc=&StaticStruct<FGameplayTag>", ""},
+	        FSupportedCase{"FOnChanged", "MulticastDelegate", "FOnChanged",
+	                       "SignatureFunc=&Z_Construct_UDelegateFunction_Game_OnChanged__DelegateSignature", ""},
+	        FSupportedCase{"FOnPicked", "Delegate", "FOnPicked",
+	                       "SignatureFunc=&Z_Construct_UDelegateFunction_Game_OnPicked__DelegateSignature", ""},
+	        FSupportedCase{"AActor*", "Object", "AActor*", "ClassFunc=&AActor::StaticClass", ""},
+	        FSupportedCase{"class UWorld*", "Object", "UWorld*", "ClassFunc=&UWorld::StaticClass", ""},
+	        FSupportedCase{"const UObject*", "Object", "const UObject*", "ClassFunc=&UObject::StaticClass", ""},
+	        FSupportedCase{"TObjectPtr<USceneComponent>", "Object", "TObjectPtr<USceneComponent>",
+	                       "ClassFunc=&USceneComponent::StaticClass", ""},
+	        FSupportedCase{"TWeakObjectPtr<AActor>", "WeakObject", "TWeakObjectPtr<AActor>", "ClassFunc=&AActor::StaticClass", ""},
+	        FSupportedCase{"TSoftObjectPtr<UTexture>", "SoftObject", "TSoftObjectPtr<UTexture>", "ClassFunc=&UTexture::StaticClass", ""},
+	        FSupportedCase{"TSubclassOf<AActor>", "Class", "TSubclassOf<AActor>",
+	                       "ClassFunc=&UClass::StaticClass MetaClassFunc=&AActor::StaticClass", ""},
+	        FSupportedCase{"UClass*", "Class", "UClass*", "ClassFunc=&UClass::StaticClass MetaClassFunc=&UObject::StaticClass", ""},
+	        FSupportedCase{"TArray<float>", "Array", "TArray<float>", "", "Float"},
+	        FSupportedCase{"TArray<TObjectPtr<AActor>>", "Array", "TArray<TObjectPtr<AActor>>", "ClassFunc=&AActor::StaticClass", "Object"},
+	        FSupportedCase{"TArray<FRecord>", "Array", "TArray<FRecord>", "StructFunc=&StaticStruct<FRecord>", "Struct"},
+	        FSupportedCase{"TArray<TEnumAsByte<EMood>>", "Array", "TArray<TEnumAsByte<EMood>>", "EnumFunc=&StaticEnum<EMood>", "Enum"}),
+	    [](const testing::TestParamInfo<FSupportedCase>& Info) { return "Case" + std::to_string(Info.index); });
 
 	struct FRefusedCase
 	{
@@ -134,27 +129,27 @@ namespace
 		EXPECT_EQ(Result.Advice, GetParam().Advice);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Cases, HeaderToolTypeResolverRefused,
-		testing::Values(
-			FRefusedCase{"TMap<FString, int32>", "use TArray or a USTRUCT"},
-			FRefusedCase{"TSet<FName>", "use TArray or a USTRUCT"},
-			FRefusedCase{"TArray<TArray<float>>", "arrays of arrays are not reflected; wrap the inner array in a USTRUCT"},
-			FRefusedCase{"TArray<TMap<int32, int32>>", "use TArray or a USTRUCT"},
-			FRefusedCase{"TArray<int32, TInlineAllocator<4>>", "TArray takes one element type and the default allocator"},
-			FRefusedCase{"FVector*", "only pointers to UObject classes are reflected; hold structures by value"},
-			FRefusedCase{"int32*", "only pointers to UObject classes are reflected; hold structures by value"},
-			FRefusedCase{"UObject**", "only single pointers to UObject classes are reflected"},
-			FRefusedCase{"TObjectPtr<FVector>", "TObjectPtr takes a UObject class such as TObjectPtr<UObject>"},
-			FRefusedCase{"TSubclassOf<UObject*>", "TSubclassOf takes a UObject class such as TSubclassOf<UObject>"},
-			FRefusedCase{"TEnumAsByte<int32>", "TEnumAsByte takes one reflected enumeration"},
-			FRefusedCase{"TSharedPtr<FRecord>", "the supported templates are TArray, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf and TEnumAsByte"},
-			FRefusedCase{"int", "use int32"},
-			FRefusedCase{"unsigned int", "use uint32"},
-			FRefusedCase{"unsigned char", "use uint8"},
-			FRefusedCase{"short", "use int16"},
-			FRefusedCase{"AActor", "objects are held by pointer: use AActor* or TObjectPtr<AActor>"},
-			FRefusedCase{"FString&&", "pass by value or by reference"},
-			FRefusedCase{"std::string", "reflected types are bool, the sized integers (int32, uint8, ...), float, double, FString, FName, FText, "
-				"reflected enums and structs, object pointers (UFoo*, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf), dynamic delegates and TArray of these"}),
-		[](const testing::TestParamInfo<FRefusedCase>& Info) { return "Case" + std::to_string(Info.index); });
+	INSTANTIATE_TEST_SUITE_P(
+	    Cases, HeaderToolTypeResolverRefused,
+	    testing::Values(
+	        FRefusedCase{"TMap<FString, int32>", "use TArray or a USTRUCT"}, FRefusedCase{"TSet<FName>", "use TArray or a USTRUCT"},
+	        FRefusedCase{"TArray<TArray<float>>", "arrays of arrays are not reflected; wrap the inner array in a USTRUCT"},
+	        FRefusedCase{"TArray<TMap<int32, int32>>", "use TArray or a USTRUCT"},
+	        FRefusedCase{"TArray<int32, TInlineAllocator<4>>", "TArray takes one element type and the default allocator"},
+	        FRefusedCase{"FVector*", "only pointers to UObject classes are reflected; hold structures by value"},
+	        FRefusedCase{"int32*", "only pointers to UObject classes are reflected; hold structures by value"},
+	        FRefusedCase{"UObject**", "only single pointers to UObject classes are reflected"},
+	        FRefusedCase{"TObjectPtr<FVector>", "TObjectPtr takes a UObject class such as TObjectPtr<UObject>"},
+	        FRefusedCase{"TSubclassOf<UObject*>", "TSubclassOf takes a UObject class such as TSubclassOf<UObject>"},
+	        FRefusedCase{"TEnumAsByte<int32>", "TEnumAsByte takes one reflected enumeration"},
+	        FRefusedCase{"TSharedPtr<FRecord>",
+	                     "the supported templates are TArray, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf and TEnumAsByte"},
+	        FRefusedCase{"int", "use int32"}, FRefusedCase{"unsigned int", "use uint32"}, FRefusedCase{"unsigned char", "use uint8"},
+	        FRefusedCase{"short", "use int16"}, FRefusedCase{"AActor", "objects are held by pointer: use AActor* or TObjectPtr<AActor>"},
+	        FRefusedCase{"FString&&", "pass by value or by reference"},
+	        FRefusedCase{"std::string",
+	                     "reflected types are bool, the sized integers (int32, uint8, ...), float, double, FString, FName, FText, "
+	                     "reflected enums and structs, object pointers (UFoo*, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf), "
+	                     "dynamic delegates and TArray of these"}),
+	    [](const testing::TestParamInfo<FRefusedCase>& Info) { return "Case" + std::to_string(Info.index); });
 }

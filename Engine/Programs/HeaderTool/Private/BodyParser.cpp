@@ -12,10 +12,8 @@ namespace
 }
 
 FBodyParser::FBodyParser(FParseCursor& InCursor, const std::string& InTypeName, bool bInIsClass)
-	: Cursor(InCursor)
-	, TypeName(InTypeName)
-	, bIsClass(bInIsClass)
-	, Access(bInIsClass ? EAccessSpecifier::Private : EAccessSpecifier::Public)
+    : Cursor(InCursor), TypeName(InTypeName), bIsClass(bInIsClass),
+      Access(bInIsClass ? EAccessSpecifier::Private : EAccessSpecifier::Public)
 {
 }
 
@@ -41,9 +39,9 @@ bool FBodyParser::ParseMember(FBody& Body)
 	const FToken& Token = Cursor.Peek();
 	if ((Token.Is("public") || Token.Is("protected") || Token.Is("private")) && Cursor.Peek(1).Is(":"))
 	{
-		Access = Token.Is("public") ? EAccessSpecifier::Public
-			: Token.Is("protected") ? EAccessSpecifier::Protected
-			: EAccessSpecifier::Private;
+		Access = Token.Is("public")      ? EAccessSpecifier::Public
+		         : Token.Is("protected") ? EAccessSpecifier::Protected
+		                                 : EAccessSpecifier::Private;
 		Cursor.Next();
 		Cursor.Next();
 		return true;
@@ -280,8 +278,8 @@ bool FBodyParser::ParseParameters(FFunctionDesc& Function)
 		}
 		if (!Cursor.Match(",") && !Cursor.Peek().Is(")"))
 		{
-			Cursor.Error(Cursor.Peek(), "expected ',' or ')' in the parameters of '" + Function.Name + "', found "
-				+ FParseCursor::Describe(Cursor.Peek()));
+			Cursor.Error(Cursor.Peek(), "expected ',' or ')' in the parameters of '" + Function.Name + "', found " +
+			                                FParseCursor::Describe(Cursor.Peek()));
 			return false;
 		}
 	}

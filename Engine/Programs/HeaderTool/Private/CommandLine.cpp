@@ -5,10 +5,10 @@ bool FCommandLine::Parse(const std::vector<std::string>& Arguments, std::string&
 	for (size_t Index = 0; Index < Arguments.size(); ++Index)
 	{
 		const std::string& Argument = Arguments[Index];
-		std::string* Option = Argument == "--module" ? &Module
-			: Argument == "--output" ? &OutputDirectory
-			: Argument == "--root" ? &Root
-			: nullptr;
+		std::string* Option = Argument == "--module"   ? &Module
+		                      : Argument == "--output" ? &OutputDirectory
+		                      : Argument == "--root"   ? &Root
+		                                               : nullptr;
 		if (Option)
 		{
 			if (Index + 1 >= Arguments.size())

@@ -24,8 +24,9 @@ void FDiagnostics::SortByLocation(size_t First)
 	{
 		return;
 	}
-	std::stable_sort(Entries.begin() + std::ptrdiff_t(First), Entries.end(), [](const FEntry& A, const FEntry& B)
-		{ return std::tie(A.File, A.Line, A.Column) < std::tie(B.File, B.Line, B.Column); });
+	std::stable_sort(Entries.begin() + std::ptrdiff_t(First), Entries.end(),
+	                 [](const FEntry& A, const FEntry& B)
+	                 { return std::tie(A.File, A.Line, A.Column) < std::tie(B.File, B.Line, B.Column); });
 }
 
 std::string FDiagnostics::Format() const

@@ -7,90 +7,80 @@
 namespace
 {
 	constexpr std::string_view ClassOrder[] = {
-		"CLASS_Native",
-		"CLASS_Abstract",
-		"CLASS_DefaultConfig",
-		"CLASS_Config",
-		"CLASS_Transient",
-		"CLASS_ProjectUserConfig",
-		"CLASS_NotPlaceable",
-		"CLASS_EditInlineNew",
-		"CLASS_Const",
-		"CLASS_MinimalAPI",
-		"CLASS_RequiredAPI",
-		"CLASS_DefaultToInstanced",
-		"CLASS_Deprecated",
-		"CLASS_GlobalUserConfig",
-		"CLASS_ConfigDoNotCheckDefaults",
+	    "CLASS_Native",       "CLASS_Abstract",         "CLASS_DefaultConfig",
+	    "CLASS_Config",       "CLASS_Transient",        "CLASS_ProjectUserConfig",
+	    "CLASS_NotPlaceable", "CLASS_EditInlineNew",    "CLASS_Const",
+	    "CLASS_MinimalAPI",   "CLASS_RequiredAPI",      "CLASS_DefaultToInstanced",
+	    "CLASS_Deprecated",   "CLASS_GlobalUserConfig", "CLASS_ConfigDoNotCheckDefaults",
 	};
 
 	constexpr std::string_view StructOrder[] = {
-		"STRUCT_Native",
-		"STRUCT_Atomic",
-		"STRUCT_Immutable",
+	    "STRUCT_Native",
+	    "STRUCT_Atomic",
+	    "STRUCT_Immutable",
 	};
 
 	constexpr std::string_view PropertyOrder[] = {
-		"CPF_Parm",
-		"CPF_Edit",
-		"CPF_ConstParm",
-		"CPF_BlueprintVisible",
-		"CPF_ExportObject",
-		"CPF_BlueprintReadOnly",
-		"CPF_OutParm",
-		"CPF_ReturnParm",
-		"CPF_DisableEditOnTemplate",
-		"CPF_Transient",
-		"CPF_Config",
-		"CPF_DisableEditOnInstance",
-		"CPF_EditConst",
-		"CPF_GlobalConfig",
-		"CPF_InstancedReference",
-		"CPF_DuplicateTransient",
-		"CPF_SaveGame",
-		"CPF_NoClear",
-		"CPF_ReferenceParm",
-		"CPF_BlueprintAssignable",
-		"CPF_Interp",
-		"CPF_SimpleDisplay",
-		"CPF_AdvancedDisplay",
-		"CPF_BlueprintCallable",
-		"CPF_NativeAccessSpecifierPublic",
-		"CPF_NativeAccessSpecifierProtected",
-		"CPF_NativeAccessSpecifierPrivate",
+	    "CPF_Parm",
+	    "CPF_Edit",
+	    "CPF_ConstParm",
+	    "CPF_BlueprintVisible",
+	    "CPF_ExportObject",
+	    "CPF_BlueprintReadOnly",
+	    "CPF_OutParm",
+	    "CPF_ReturnParm",
+	    "CPF_DisableEditOnTemplate",
+	    "CPF_Transient",
+	    "CPF_Config",
+	    "CPF_DisableEditOnInstance",
+	    "CPF_EditConst",
+	    "CPF_GlobalConfig",
+	    "CPF_InstancedReference",
+	    "CPF_DuplicateTransient",
+	    "CPF_SaveGame",
+	    "CPF_NoClear",
+	    "CPF_ReferenceParm",
+	    "CPF_BlueprintAssignable",
+	    "CPF_Interp",
+	    "CPF_SimpleDisplay",
+	    "CPF_AdvancedDisplay",
+	    "CPF_BlueprintCallable",
+	    "CPF_NativeAccessSpecifierPublic",
+	    "CPF_NativeAccessSpecifierProtected",
+	    "CPF_NativeAccessSpecifierPrivate",
 	};
 
 	constexpr std::string_view FunctionOrder[] = {
-		"FUNC_Final",
-		"FUNC_Exec",
-		"FUNC_Native",
-		"FUNC_Event",
-		"FUNC_Static",
-		"FUNC_Public",
-		"FUNC_Private",
-		"FUNC_Protected",
-		"FUNC_Delegate",
-		"FUNC_MulticastDelegate",
-		"FUNC_HasOutParms",
-		"FUNC_HasDefaults",
-		"FUNC_BlueprintCallable",
-		"FUNC_BlueprintEvent",
-		"FUNC_BlueprintPure",
-		"FUNC_Const",
+	    "FUNC_Final",
+	    "FUNC_Exec",
+	    "FUNC_Native",
+	    "FUNC_Event",
+	    "FUNC_Static",
+	    "FUNC_Public",
+	    "FUNC_Private",
+	    "FUNC_Protected",
+	    "FUNC_Delegate",
+	    "FUNC_MulticastDelegate",
+	    "FUNC_HasOutParms",
+	    "FUNC_HasDefaults",
+	    "FUNC_BlueprintCallable",
+	    "FUNC_BlueprintEvent",
+	    "FUNC_BlueprintPure",
+	    "FUNC_Const",
 	};
 
 	std::span<const std::string_view> OrderOf(EFlagFamily Family)
 	{
 		switch (Family)
 		{
-		case EFlagFamily::Class:
-			return ClassOrder;
-		case EFlagFamily::Struct:
-			return StructOrder;
-		case EFlagFamily::Property:
-			return PropertyOrder;
-		case EFlagFamily::Function:
-			return FunctionOrder;
+			case EFlagFamily::Class:
+				return ClassOrder;
+			case EFlagFamily::Struct:
+				return StructOrder;
+			case EFlagFamily::Property:
+				return PropertyOrder;
+			case EFlagFamily::Function:
+				return FunctionOrder;
 		}
 		return {};
 	}
@@ -99,23 +89,20 @@ namespace
 	{
 		switch (Family)
 		{
-		case EFlagFamily::Class:
-			return "CLASS_None";
-		case EFlagFamily::Struct:
-			return "STRUCT_NoFlags";
-		case EFlagFamily::Property:
-			return "CPF_None";
-		case EFlagFamily::Function:
-			return "FUNC_None";
+			case EFlagFamily::Class:
+				return "CLASS_None";
+			case EFlagFamily::Struct:
+				return "STRUCT_NoFlags";
+			case EFlagFamily::Property:
+				return "CPF_None";
+			case EFlagFamily::Function:
+				return "FUNC_None";
 		}
 		return {};
 	}
 }
 
-FFlagSet::FFlagSet(EFlagFamily InFamily)
-	: Family(InFamily)
-{
-}
+FFlagSet::FFlagSet(EFlagFamily InFamily) : Family(InFamily) {}
 
 void FFlagSet::Add(std::string_view Name)
 {

@@ -3,9 +3,7 @@
 #include "CodeNames.h"
 #include "PropertyParamsWriter.h"
 
-FFunctionCodeWriter::FFunctionCodeWriter(const FClassDesc& InClass, const FFunctionDesc& InFunction)
-	: Class(InClass)
-	, Function(InFunction)
+FFunctionCodeWriter::FFunctionCodeWriter(const FClassDesc& InClass, const FFunctionDesc& InFunction) : Class(InClass), Function(InFunction)
 {
 }
 
@@ -123,8 +121,8 @@ std::string FFunctionCodeWriter::Signature() const
 	{
 		Parameters += (Parameters.empty() ? "" : ", ") + Parameter.Type.DeclaredSpelling() + " " + Parameter.Name;
 	}
-	return Function.ReturnType.DeclaredSpelling() + " " + Class.Name + "::" + Function.Name + "(" + Parameters + ")"
-		+ (Function.bConst ? " const" : "");
+	return Function.ReturnType.DeclaredSpelling() + " " + Class.Name + "::" + Function.Name + "(" + Parameters + ")" +
+	       (Function.bConst ? " const" : "");
 }
 
 void FFunctionCodeWriter::WriteEventBody(FCodeWriter& Writer) const

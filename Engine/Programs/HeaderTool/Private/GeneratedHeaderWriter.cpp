@@ -9,15 +9,13 @@ namespace
 {
 	bool HasSingleCastDelegate(const FHeaderDesc& Header)
 	{
-		return std::any_of(Header.Delegates.begin(), Header.Delegates.end(), [](const FDelegateDesc& Delegate) { return !Delegate.bMulticast; });
+		return std::any_of(Header.Delegates.begin(), Header.Delegates.end(),
+		                   [](const FDelegateDesc& Delegate) { return !Delegate.bMulticast; });
 	}
 }
 
 FGeneratedHeaderWriter::FGeneratedHeaderWriter(const FHeaderDesc& InHeader, const std::string& InModule)
-	: Header(InHeader)
-	, Module(InModule)
-	, Api(FCodeNames::ApiMacro(InModule))
-	, FileId(FCodeNames::FileId(InHeader.Source.RelativePath))
+    : Header(InHeader), Module(InModule), Api(FCodeNames::ApiMacro(InModule)), FileId(FCodeNames::FileId(InHeader.Source.RelativePath))
 {
 }
 
@@ -28,18 +26,18 @@ std::string FGeneratedHeaderWriter::Write() const
 	{
 		switch (Item.Kind)
 		{
-		case EReflectedKind::Enum:
-			Sections.push_back(EnumSection(Header.Enums[Item.Index]));
-			break;
-		case EReflectedKind::Delegate:
-			Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
-			break;
-		case EReflectedKind::Struct:
-			Sections.push_back(StructSection(Header.Structs[Item.Index]));
-			break;
-		case EReflectedKind::Class:
-			Sections.push_back(ClassSection(Header.Classes[Item.Index]));
-			break;
+			case EReflectedKind::Enum:
+				Sections.push_back(EnumSection(Header.Enums[Item.Index]));
+				break;
+			case EReflectedKind::Delegate:
+				Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
+				break;
+			case EReflectedKind::Struct:
+				Sections.push_back(StructSection(Header.Structs[Item.Index]));
+				break;
+			case EReflectedKind::Class:
+				Sections.push_back(ClassSection(Header.Classes[Item.Index]));
+				break;
 		}
 	}
 	Sections.insert(Sections.begin(), Preamble());
@@ -64,7 +62,7 @@ std::string FGeneratedHeaderWriter::Preamble() const
 	Writer.Line("#define CURRENT_FILE_ID " + FileId);
 	Writer.Blank();
 	for (const char* Declaration : {"class UObject;", "class UClass;", "class UScriptStruct;", "class UEnum;", "class UFunction;",
-			 "class FVTableHelper;", "class FMulticastScriptDelegate;"})
+	                                "class FVTableHelper;", "class FMulticastScriptDelegate;"})
 	{
 		Writer.Line(Declaration);
 	}
@@ -91,15 +89,15 @@ std::string FGeneratedHeaderWriter::EnumSection(const FEnumDesc& Enum) const
 	{
 		switch (Enum.Form)
 		{
-		case EEnumForm::EnumClass:
-			Writer.Line("enum class " + Enum.Name + Underlying + ";");
-			break;
-		case EEnumForm::Namespaced:
-			Writer.Line("namespace " + Enum.Name + " { enum Type" + Underlying + "; }");
-			break;
-		case EEnumForm::Regular:
-			Writer.Line("enum " + Enum.Name + Underlying + ";");
-			break;
+			case EEnumForm::EnumClass:
+				Writer.Line("enum class " + Enum.Name + Underlying + ";");
+				break;
+			case EEnumForm::Namespaced:
+				Writer.Line("namespace " + Enum.Name + " { enum Type" + Underlying + "; }");
+				break;
+			case EEnumForm::Regular:
+				Writer.Line("enum " + Enum.Name + Underlying + ";");
+				break;
 		}
 	}
 	Writer.Line("template <typename T> UEnum* StaticEnum();");

@@ -10,7 +10,7 @@ namespace
 {
 	// The construct function that caches its object: `static T* Name = nullptr; if (!Name) Construct...`.
 	void WriteConstructFunction(FCodeWriter& Writer, const std::string& Type, const std::string& Function, const std::string& Variable,
-		const std::string& Constructor, const std::string& Params)
+	                            const std::string& Constructor, const std::string& Params)
 	{
 		Writer.Line(Type + "* " + Function + "()");
 		Writer.Line("{");
@@ -44,22 +44,20 @@ namespace
 	{
 		switch (Form)
 		{
-		case EEnumForm::Regular:
-			return "UEnumCppForm::Regular";
-		case EEnumForm::Namespaced:
-			return "UEnumCppForm::Namespaced";
-		case EEnumForm::EnumClass:
-			return "UEnumCppForm::EnumClass";
+			case EEnumForm::Regular:
+				return "UEnumCppForm::Regular";
+			case EEnumForm::Namespaced:
+				return "UEnumCppForm::Namespaced";
+			case EEnumForm::EnumClass:
+				return "UEnumCppForm::EnumClass";
 		}
 		return "";
 	}
 }
 
 FGeneratedSourceWriter::FGeneratedSourceWriter(const FHeaderDesc& InHeader, const std::string& InModule)
-	: Header(InHeader)
-	, Module(InModule)
-	, PackageFunction(FCodeNames::PackageFunction(InModule))
-	, PackageName(FCodeNames::PackageName(InModule))
+    : Header(InHeader), Module(InModule), PackageFunction(FCodeNames::PackageFunction(InModule)),
+      PackageName(FCodeNames::PackageName(InModule))
 {
 }
 
@@ -71,18 +69,18 @@ std::string FGeneratedSourceWriter::Write() const
 	{
 		switch (Item.Kind)
 		{
-		case EReflectedKind::Enum:
-			Sections.push_back(EnumSection(Header.Enums[Item.Index]));
-			break;
-		case EReflectedKind::Delegate:
-			Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
-			break;
-		case EReflectedKind::Struct:
-			Sections.push_back(StructSection(Header.Structs[Item.Index]));
-			break;
-		case EReflectedKind::Class:
-			Sections.push_back(ClassSection(Header.Classes[Item.Index]));
-			break;
+			case EReflectedKind::Enum:
+				Sections.push_back(EnumSection(Header.Enums[Item.Index]));
+				break;
+			case EReflectedKind::Delegate:
+				Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
+				break;
+			case EReflectedKind::Struct:
+				Sections.push_back(StructSection(Header.Structs[Item.Index]));
+				break;
+			case EReflectedKind::Class:
+				Sections.push_back(ClassSection(Header.Classes[Item.Index]));
+				break;
 		}
 	}
 	Sections.push_back(RegistrationSection());
@@ -335,7 +333,8 @@ std::string FGeneratedSourceWriter::RegistrationSection() const
 		Writer.Line("static constexpr UE::CodeGen::FStructRegistration " + Structs + "[] = {");
 		for (const FStructDesc& Struct : Header.Structs)
 		{
-			Writer.Line("\t{ &" + FCodeNames::StructFunction(Struct.Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Struct.Name) + "\") },");
+			Writer.Line("\t{ &" + FCodeNames::StructFunction(Struct.Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Struct.Name) +
+			            "\") },");
 		}
 		Writer.Line("};");
 	}

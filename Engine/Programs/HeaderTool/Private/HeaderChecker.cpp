@@ -18,9 +18,7 @@ namespace
 }
 
 FHeaderChecker::FHeaderChecker(const std::string& InModule, FDiagnostics& InDiagnostics)
-	: Module(InModule)
-	, Diagnostics(InDiagnostics)
-	, Resolver(InModule)
+    : Module(InModule), Diagnostics(InDiagnostics), Resolver(InModule)
 {
 }
 
@@ -40,18 +38,18 @@ void FHeaderChecker::Check(std::vector<FHeaderDesc>& Headers)
 		{
 			switch (Item.Kind)
 			{
-			case EReflectedKind::Enum:
-				CheckEnum(Header.Enums[Item.Index]);
-				break;
-			case EReflectedKind::Delegate:
-				CheckDelegate(Header.Delegates[Item.Index]);
-				break;
-			case EReflectedKind::Struct:
-				CheckStruct(Header.Structs[Item.Index]);
-				break;
-			case EReflectedKind::Class:
-				CheckClass(Header.Classes[Item.Index]);
-				break;
+				case EReflectedKind::Enum:
+					CheckEnum(Header.Enums[Item.Index]);
+					break;
+				case EReflectedKind::Delegate:
+					CheckDelegate(Header.Delegates[Item.Index]);
+					break;
+				case EReflectedKind::Struct:
+					CheckStruct(Header.Structs[Item.Index]);
+					break;
+				case EReflectedKind::Class:
+					CheckClass(Header.Classes[Item.Index]);
+					break;
 			}
 		}
 		Diagnostics.SortByLocation(FirstError);
@@ -67,40 +65,41 @@ void FHeaderChecker::RegisterTypes(const std::vector<FHeaderDesc>& Headers)
 		// Generated files are named after the header alone, so two headers of one name would overwrite each other's.
 		if (const auto [Existing, bInserted] = HeadersByBaseName.emplace(Header.BaseName, HeaderFile); !bInserted)
 		{
-			Diagnostics.Error(HeaderFile, 1, 1, "a second annotated header named " + Header.BaseName + ".h in the module " + Module
-				+ " (the first is " + Existing->second + "); rename one of them");
+			Diagnostics.Error(HeaderFile, 1, 1,
+			                  "a second annotated header named " + Header.BaseName + ".h in the module " + Module + " (the first is " +
+			                      Existing->second + "); rename one of them");
 		}
 		for (const FHeaderDesc::FItem& Item : Header.Order)
 		{
 			switch (Item.Kind)
 			{
-			case EReflectedKind::Enum:
-			{
-				const FEnumDesc& Enum = Header.Enums[Item.Index];
-				Resolver.AddEnum(Enum.CppType());
-				RegisterName(Enum.Name, HeaderFile, Enum.Line, Enum.Column);
-				break;
-			}
-			case EReflectedKind::Delegate:
-			{
-				const FDelegateDesc& Delegate = Header.Delegates[Item.Index];
-				Resolver.AddDelegate(Delegate.Name, Delegate.bMulticast);
-				RegisterName(Delegate.Name, HeaderFile, Delegate.Line, Delegate.Column);
-				break;
-			}
-			case EReflectedKind::Struct:
-			{
-				const FStructDesc& Struct = Header.Structs[Item.Index];
-				Resolver.AddStruct(Struct.Name);
-				RegisterName(Struct.Name, HeaderFile, Struct.Line, Struct.Column);
-				break;
-			}
-			case EReflectedKind::Class:
-			{
-				const FClassDesc& Class = Header.Classes[Item.Index];
-				RegisterName(Class.Name, HeaderFile, Class.Line, Class.Column);
-				break;
-			}
+				case EReflectedKind::Enum:
+				{
+					const FEnumDesc& Enum = Header.Enums[Item.Index];
+					Resolver.AddEnum(Enum.CppType());
+					RegisterName(Enum.Name, HeaderFile, Enum.Line, Enum.Column);
+					break;
+				}
+				case EReflectedKind::Delegate:
+				{
+					const FDelegateDesc& Delegate = Header.Delegates[Item.Index];
+					Resolver.AddDelegate(Delegate.Name, Delegate.bMulticast);
+					RegisterName(Delegate.Name, HeaderFile, Delegate.Line, Delegate.Column);
+					break;
+				}
+				case EReflectedKind::Struct:
+				{
+					const FStructDesc& Struct = Header.Structs[Item.Index];
+					Resolver.AddStruct(Struct.Name);
+					RegisterName(Struct.Name, HeaderFile, Struct.Line, Struct.Column);
+					break;
+				}
+				case EReflectedKind::Class:
+				{
+					const FClassDesc& Class = Header.Classes[Item.Index];
+					RegisterName(Class.Name, HeaderFile, Class.Line, Class.Column);
+					break;
+				}
 			}
 		}
 	}
@@ -112,9 +111,9 @@ void FHeaderChecker::RegisterName(const std::string& Name, const std::string& De
 	if (!bInserted)
 	{
 		const FDeclaration& First = Existing->second;
-		Diagnostics.Error(DeclarationFile, Line, Column, "a second reflected type named '" + Name + "' in the module " + Module
-			+ "; the first is at " + First.File + ":" + std::to_string(First.Line) + ":" + std::to_string(First.Column)
-			+ "; rename one of them");
+		Diagnostics.Error(DeclarationFile, Line, Column,
+		                  "a second reflected type named '" + Name + "' in the module " + Module + "; the first is at " + First.File + ":" +
+		                      std::to_string(First.Line) + ":" + std::to_string(First.Column) + "; rename one of them");
 	}
 }
 
@@ -131,7 +130,8 @@ void FHeaderChecker::CheckGeneratedInclude(const FHeaderDesc& Header)
 		if (Index + 1 < Header.Includes.size())
 		{
 			const FIncludeDirective& After = Header.Includes[Index + 1];
-			Error(After.Line, After.Column, "the generated header must be the last #include: move \"" + Expected + "\" below \"" + After.Path + "\"");
+			Error(After.Line, After.Column,
+			      "the generated header must be the last #include: move \"" + Expected + "\" below \"" + After.Path + "\"");
 		}
 		return;
 	}
@@ -146,15 +146,16 @@ void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
 	const std::string& Annotation = Stray.Annotation;
 	if (Annotation == "UPROPERTY")
 	{
-		Error(Stray.Line, Stray.Column, bInPlainType
-			? "UPROPERTY in '" + Stray.Context + "', which is not reflected; give it UCLASS() or USTRUCT() and GENERATED_BODY()"
-			: "UPROPERTY " + Where + "; reflected properties are members of a UCLASS or USTRUCT");
+		Error(Stray.Line, Stray.Column,
+		      bInPlainType
+		          ? "UPROPERTY in '" + Stray.Context + "', which is not reflected; give it UCLASS() or USTRUCT() and GENERATED_BODY()"
+		          : "UPROPERTY " + Where + "; reflected properties are members of a UCLASS or USTRUCT");
 	}
 	else if (Annotation == "UFUNCTION")
 	{
-		Error(Stray.Line, Stray.Column, bInPlainType
-			? "UFUNCTION in '" + Stray.Context + "', which is not a UCLASS; give it UCLASS() and GENERATED_BODY()"
-			: "UFUNCTION on a non-member function " + Where + "; reflected functions are members of a UCLASS");
+		Error(Stray.Line, Stray.Column,
+		      bInPlainType ? "UFUNCTION in '" + Stray.Context + "', which is not a UCLASS; give it UCLASS() and GENERATED_BODY()"
+		                   : "UFUNCTION on a non-member function " + Where + "; reflected functions are members of a UCLASS");
 	}
 	else if (Annotation.starts_with("DECLARE_DYNAMIC_"))
 	{
@@ -162,7 +163,8 @@ void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
 	}
 	else if (Annotation == "GENERATED_UCLASS_BODY")
 	{
-		Error(Stray.Line, Stray.Column, "GENERATED_UCLASS_BODY is not supported; write GENERATED_BODY() and declare the constructor yourself");
+		Error(Stray.Line, Stray.Column,
+		      "GENERATED_UCLASS_BODY is not supported; write GENERATED_BODY() and declare the constructor yourself");
 	}
 	else if (Annotation.starts_with("GENERATED_"))
 	{
@@ -170,8 +172,9 @@ void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
 	}
 	else if (Annotation == "UMETA")
 	{
-		Error(Stray.Line, Stray.Column, Stray.Context.empty() ? "UMETA at file scope; it annotates an enumerator of a UENUM"
-			: "UMETA inside '" + Stray.Context + "', which is not a reflected enumeration; give it UENUM()");
+		Error(Stray.Line, Stray.Column,
+		      Stray.Context.empty() ? "UMETA at file scope; it annotates an enumerator of a UENUM"
+		                            : "UMETA inside '" + Stray.Context + "', which is not a reflected enumeration; give it UENUM()");
 	}
 	else
 	{
@@ -206,22 +209,24 @@ void FHeaderChecker::CheckStruct(FStructDesc& Struct)
 	CheckGeneratedBody(Struct.GeneratedBodies, Struct.Name, Struct.Line, Struct.Column);
 	if (Struct.BaseCount > 1)
 	{
-		Error(Struct.Line, Struct.Column, "the USTRUCT '" + Struct.Name + "' has " + std::to_string(Struct.BaseCount)
-			+ " bases; a reflected structure derives from at most one reflected structure");
+		Error(Struct.Line, Struct.Column,
+		      "the USTRUCT '" + Struct.Name + "' has " + std::to_string(Struct.BaseCount) +
+		          " bases; a reflected structure derives from at most one reflected structure");
 	}
 	if (!Struct.BaseName.empty() && !Struct.BaseAccess.empty() && Struct.BaseAccess != "public")
 	{
-		Error(Struct.Line, Struct.Column, "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is " + Struct.BaseAccess
-			+ "; derive publicly");
+		Error(Struct.Line, Struct.Column,
+		      "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is " + Struct.BaseAccess + "; derive publicly");
 	}
 	if (!Struct.BaseName.empty() && Struct.BaseName.size() > 1 && Struct.BaseName[0] != 'F')
 	{
-		Error(Struct.Line, Struct.Column, "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is not a reflected structure");
+		Error(Struct.Line, Struct.Column,
+		      "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is not a reflected structure");
 	}
 	if (Struct.FunctionLine != 0)
 	{
-		Error(Struct.FunctionLine, Struct.FunctionColumn, "UFUNCTION in the USTRUCT '" + Struct.Name
-			+ "'; structures have no reflected functions: move it to a UCLASS");
+		Error(Struct.FunctionLine, Struct.FunctionColumn,
+		      "UFUNCTION in the USTRUCT '" + Struct.Name + "'; structures have no reflected functions: move it to a UCLASS");
 	}
 	FSpecifierMapper(File, Diagnostics).MapStruct(Struct);
 	for (FPropertyDesc& Property : Struct.Properties)
@@ -237,8 +242,8 @@ void FHeaderChecker::CheckClass(FClassDesc& Class)
 	CheckClassBase(Class);
 	if (Class.DestructorLine != 0)
 	{
-		Error(Class.DestructorLine, Class.DestructorColumn, "declare no destructor in the reflected class '" + Class.Name
-			+ "'; the generated body declares it");
+		Error(Class.DestructorLine, Class.DestructorColumn,
+		      "declare no destructor in the reflected class '" + Class.Name + "'; the generated body declares it");
 	}
 	FSpecifierMapper(File, Diagnostics).MapClass(Class);
 	if (!Class.ApiMacro.empty())
@@ -249,8 +254,9 @@ void FHeaderChecker::CheckClass(FClassDesc& Class)
 		}
 		else
 		{
-			Error(Class.Line, Class.Column, "'" + Class.Name + "' is declared with " + Class.ApiMacro + " but belongs to the module "
-				+ Module + "; use " + FCodeNames::ApiMacro(Module));
+			Error(Class.Line, Class.Column,
+			      "'" + Class.Name + "' is declared with " + Class.ApiMacro + " but belongs to the module " + Module + "; use " +
+			          FCodeNames::ApiMacro(Module));
 		}
 	}
 	for (FPropertyDesc& Property : Class.Properties)
@@ -262,8 +268,9 @@ void FHeaderChecker::CheckClass(FClassDesc& Class)
 	{
 		if (const auto [Existing, bInserted] = Seen.emplace(Function.Name, &Function); !bInserted)
 		{
-			Error(Function.Line, Function.Column, "the UFUNCTION '" + Function.Name + "' is declared twice in '" + Class.Name
-				+ "' (first at line " + std::to_string(Existing->second->Line) + "); reflected functions cannot be overloaded");
+			Error(Function.Line, Function.Column,
+			      "the UFUNCTION '" + Function.Name + "' is declared twice in '" + Class.Name + "' (first at line " +
+			          std::to_string(Existing->second->Line) + "); reflected functions cannot be overloaded");
 		}
 		CheckFunction(Function, Class);
 	}
@@ -278,19 +285,22 @@ void FHeaderChecker::CheckClassBase(const FClassDesc& Class)
 	}
 	if (Class.BaseCount > 1)
 	{
-		Error(Class.Line, Class.Column, "the UCLASS '" + Class.Name + "' has " + std::to_string(Class.BaseCount)
-			+ " bases; a reflected class has a single public base");
+		Error(Class.Line, Class.Column,
+		      "the UCLASS '" + Class.Name + "' has " + std::to_string(Class.BaseCount) +
+		          " bases; a reflected class has a single public base");
 	}
 	if (Class.BaseAccess != "public")
 	{
 		const std::string Access = Class.BaseAccess.empty() ? std::string("private (the default for a class)") : Class.BaseAccess;
-		Error(Class.Line, Class.Column, "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name + "' is " + Access
-			+ "; write ': public " + Class.BaseName + "'");
+		Error(Class.Line, Class.Column,
+		      "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name + "' is " + Access + "; write ': public " + Class.BaseName +
+		          "'");
 	}
 	if (!FTypeResolver::IsObjectClassName(Class.BaseName))
 	{
-		Error(Class.Line, Class.Column, "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name
-			+ "' is not a reflected class; reflected classes derive from a U or A class");
+		Error(Class.Line, Class.Column,
+		      "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name +
+		          "' is not a reflected class; reflected classes derive from a U or A class");
 	}
 }
 
@@ -302,8 +312,8 @@ void FHeaderChecker::CheckGeneratedBody(const std::vector<std::pair<int, int>>& 
 	}
 	for (size_t Index = 1; Index < Bodies.size(); ++Index)
 	{
-		Error(Bodies[Index].first, Bodies[Index].second, "a second GENERATED_BODY() in '" + Name + "' (the first is at line "
-			+ std::to_string(Bodies[0].first) + "); keep one");
+		Error(Bodies[Index].first, Bodies[Index].second,
+		      "a second GENERATED_BODY() in '" + Name + "' (the first is at line " + std::to_string(Bodies[0].first) + "); keep one");
 	}
 }
 
@@ -316,19 +326,22 @@ void FHeaderChecker::CheckProperty(FPropertyDesc& Property, const std::string& O
 	}
 	if (Property.ArrayLine != 0)
 	{
-		Error(Property.ArrayLine, Property.ArrayColumn, "UPROPERTY '" + Property.Name + "' is a C array, which is not supported; use TArray");
+		Error(Property.ArrayLine, Property.ArrayColumn,
+		      "UPROPERTY '" + Property.Name + "' is a C array, which is not supported; use TArray");
 		return;
 	}
 	if (Property.Type.bReference || Property.Type.bRValueReference)
 	{
-		Error(Property.Type.Line, Property.Type.Column, "UPROPERTY of type '" + Property.Type.DeclaredSpelling()
-			+ "' is not supported; a reflected member holds a value or an object pointer, not a reference");
+		Error(Property.Type.Line, Property.Type.Column,
+		      "UPROPERTY of type '" + Property.Type.DeclaredSpelling() +
+		          "' is not supported; a reflected member holds a value or an object pointer, not a reference");
 		return;
 	}
 	const FTypeResolver::FResult Result = Resolver.Resolve(Property.Type);
 	if (!Result.bSupported)
 	{
-		Error(Property.Type.Line, Property.Type.Column, "UPROPERTY of type '" + Property.Type.DeclaredSpelling() + "' is not supported; " + Result.Advice);
+		Error(Property.Type.Line, Property.Type.Column,
+		      "UPROPERTY of type '" + Property.Type.DeclaredSpelling() + "' is not supported; " + Result.Advice);
 		return;
 	}
 	Property.Resolved = Result.Type;
@@ -344,8 +357,8 @@ void FHeaderChecker::CheckFunction(FFunctionDesc& Function, const FClassDesc& Cl
 	}
 	if (Function.bIsEvent && Function.bVirtual)
 	{
-		Error(Function.Line, Function.Column, "the BlueprintImplementableEvent '" + Function.Name
-			+ "' cannot be virtual; its body is generated and calls the blueprint");
+		Error(Function.Line, Function.Column,
+		      "the BlueprintImplementableEvent '" + Function.Name + "' cannot be virtual; its body is generated and calls the blueprint");
 	}
 	const std::string What = "UFUNCTION '" + Class.Name + "::" + Function.Name + "'";
 	for (FPropertyDesc& Parameter : Function.Parameters)
@@ -368,15 +381,15 @@ void FHeaderChecker::CheckFunctionFlags(FFunctionDesc& Function)
 	}
 	switch (Function.Access)
 	{
-	case EAccessSpecifier::Public:
-		Function.Flags.Add("FUNC_Public");
-		break;
-	case EAccessSpecifier::Protected:
-		Function.Flags.Add("FUNC_Protected");
-		break;
-	case EAccessSpecifier::Private:
-		Function.Flags.Add("FUNC_Private");
-		break;
+		case EAccessSpecifier::Public:
+			Function.Flags.Add("FUNC_Public");
+			break;
+		case EAccessSpecifier::Protected:
+			Function.Flags.Add("FUNC_Protected");
+			break;
+		case EAccessSpecifier::Private:
+			Function.Flags.Add("FUNC_Private");
+			break;
 	}
 	if (Function.bStatic)
 	{
@@ -418,15 +431,15 @@ void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function, const std::string
 	Decayed.bReference = false;
 	if (Function.ReturnType.bRValueReference || (Function.ReturnType.bReference && !Function.ReturnType.bConst))
 	{
-		Error(Function.ReturnType.Line, Function.ReturnType.Column, "the " + What + " returns '"
-			+ Function.ReturnType.DeclaredSpelling() + "'; return a value or a const reference");
+		Error(Function.ReturnType.Line, Function.ReturnType.Column,
+		      "the " + What + " returns '" + Function.ReturnType.DeclaredSpelling() + "'; return a value or a const reference");
 		return;
 	}
 	const FTypeResolver::FResult Result = Resolver.Resolve(Decayed);
 	if (!Result.bSupported)
 	{
-		Error(Function.ReturnType.Line, Function.ReturnType.Column, "the return type '" + Function.ReturnType.DeclaredSpelling()
-			+ "' of the " + What + " is not supported; " + Result.Advice);
+		Error(Function.ReturnType.Line, Function.ReturnType.Column,
+		      "the return type '" + Function.ReturnType.DeclaredSpelling() + "' of the " + What + " is not supported; " + Result.Advice);
 		return;
 	}
 	FPropertyDesc ReturnValue;
@@ -446,13 +459,13 @@ void FHeaderChecker::CheckParameter(FPropertyDesc& Parameter, const std::string&
 {
 	if (Parameter.Name == "Parms" || Parameter.Name == "ReturnValue")
 	{
-		Error(Parameter.Line, Parameter.Column, "the parameter name '" + Parameter.Name + "' of the " + What
-			+ " is used by the generated code; rename the parameter");
+		Error(Parameter.Line, Parameter.Column,
+		      "the parameter name '" + Parameter.Name + "' of the " + What + " is used by the generated code; rename the parameter");
 	}
 	if (Parameter.ArrayLine != 0)
 	{
-		Error(Parameter.ArrayLine, Parameter.ArrayColumn, "the parameter '" + Parameter.Name + "' of the " + What
-			+ " is a C array, which is not supported; use TArray");
+		Error(Parameter.ArrayLine, Parameter.ArrayColumn,
+		      "the parameter '" + Parameter.Name + "' of the " + What + " is a C array, which is not supported; use TArray");
 		return;
 	}
 	FTypeDesc Decayed = Parameter.Type;
@@ -464,8 +477,9 @@ void FHeaderChecker::CheckParameter(FPropertyDesc& Parameter, const std::string&
 	const FTypeResolver::FResult Result = Resolver.Resolve(Decayed);
 	if (!Result.bSupported)
 	{
-		Error(Parameter.Type.Line, Parameter.Type.Column, "the parameter '" + Parameter.Name + "' of the " + What + " has the unsupported type '"
-			+ Parameter.Type.DeclaredSpelling() + "'; " + Result.Advice);
+		Error(Parameter.Type.Line, Parameter.Type.Column,
+		      "the parameter '" + Parameter.Name + "' of the " + What + " has the unsupported type '" + Parameter.Type.DeclaredSpelling() +
+		          "'; " + Result.Advice);
 		return;
 	}
 	Parameter.Resolved = Result.Type;
@@ -484,7 +498,8 @@ void FHeaderChecker::CheckParameter(FPropertyDesc& Parameter, const std::string&
 
 void FHeaderChecker::CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What, int Line, int Column)
 {
-	const bool bPrefixed = Name.size() > 1 && Prefixes.find(Name[0]) != std::string::npos && std::isupper(static_cast<unsigned char>(Name[1]));
+	const bool bPrefixed =
+	    Name.size() > 1 && Prefixes.find(Name[0]) != std::string::npos && std::isupper(static_cast<unsigned char>(Name[1]));
 	if (!bPrefixed)
 	{
 		std::string Expected;
@@ -492,8 +507,9 @@ void FHeaderChecker::CheckPrefix(const std::string& Name, const std::string& Pre
 		{
 			Expected += (Expected.empty() ? "" : " or ") + std::string(1, Prefix);
 		}
-		Error(Line, Column, "the " + What + " '" + Name + "' needs the prefix " + Expected + " followed by its name, as in "
-			+ std::string(1, Prefixes[0]) + "Name");
+		Error(Line, Column,
+		      "the " + What + " '" + Name + "' needs the prefix " + Expected + " followed by its name, as in " +
+		          std::string(1, Prefixes[0]) + "Name");
 	}
 }
 

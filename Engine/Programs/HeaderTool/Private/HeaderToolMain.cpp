@@ -65,10 +65,13 @@ namespace
 		std::vector<std::pair<std::string, std::string>> Files;
 		for (const FHeaderDesc& Header : Headers)
 		{
-			Files.emplace_back((Output / (Header.BaseName + ".generated.h")).string(), FGeneratedHeaderWriter(Header, CommandLine.Module).Write());
-			Files.emplace_back((Output / (Header.BaseName + ".gen.cpp")).string(), FGeneratedSourceWriter(Header, CommandLine.Module).Write());
+			Files.emplace_back((Output / (Header.BaseName + ".generated.h")).string(),
+			                   FGeneratedHeaderWriter(Header, CommandLine.Module).Write());
+			Files.emplace_back((Output / (Header.BaseName + ".gen.cpp")).string(),
+			                   FGeneratedSourceWriter(Header, CommandLine.Module).Write());
 		}
-		Files.emplace_back((Output / (CommandLine.Module + ".init.gen.cpp")).string(), FPackageSourceWriter(Headers, CommandLine.Module).Write());
+		Files.emplace_back((Output / (CommandLine.Module + ".init.gen.cpp")).string(),
+		                   FPackageSourceWriter(Headers, CommandLine.Module).Write());
 		return Files;
 	}
 

@@ -31,11 +31,7 @@ namespace
 	}
 }
 
-FLexer::FLexer(const FSourceFile& InSource, FDiagnostics& InDiagnostics)
-	: Source(InSource)
-	, Diagnostics(InDiagnostics)
-{
-}
+FLexer::FLexer(const FSourceFile& InSource, FDiagnostics& InDiagnostics) : Source(InSource), Diagnostics(InDiagnostics) {}
 
 FLexedFile FLexer::Lex()
 {
@@ -199,8 +195,8 @@ void FLexer::LexDirective()
 	}
 	const std::string Name = Text.substr(0, NameEnd);
 	const std::string Argument = Trim(Text.substr(NameEnd));
-	if (Name == "if" || Name == "ifdef" || Name == "ifndef" || Name == "elif" || Name == "else" || Name == "endif"
-		|| Name == "elifdef" || Name == "elifndef")
+	if (Name == "if" || Name == "ifdef" || Name == "ifndef" || Name == "elif" || Name == "else" || Name == "endif" || Name == "elifdef" ||
+	    Name == "elifndef")
 	{
 		HandleConditional(Name, Argument, StartLine, StartColumn);
 	}
@@ -321,9 +317,11 @@ void FLexer::LexNumber(FToken& Token)
 	while (true)
 	{
 		const char C = PeekChar();
-		const bool bExponentSign = (C == '+' || C == '-') && !Token.Text.empty()
-			&& (Token.Text.back() == 'e' || Token.Text.back() == 'E' || Token.Text.back() == 'p' || Token.Text.back() == 'P')
-			&& !(Token.Text.size() > 1 && (Token.Text[1] == 'x' || Token.Text[1] == 'X') && (Token.Text.back() == 'e' || Token.Text.back() == 'E'));
+		const bool bExponentSign =
+		    (C == '+' || C == '-') && !Token.Text.empty() &&
+		    (Token.Text.back() == 'e' || Token.Text.back() == 'E' || Token.Text.back() == 'p' || Token.Text.back() == 'P') &&
+		    !(Token.Text.size() > 1 && (Token.Text[1] == 'x' || Token.Text[1] == 'X') &&
+		      (Token.Text.back() == 'e' || Token.Text.back() == 'E'));
 		if (IsIdentifierChar(C) || C == '.' || C == '\'' || bExponentSign)
 		{
 			Token.Text += C;

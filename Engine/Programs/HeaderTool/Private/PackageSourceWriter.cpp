@@ -4,8 +4,7 @@
 #include "CodeWriter.h"
 
 FPackageSourceWriter::FPackageSourceWriter(const std::vector<FHeaderDesc>& InHeaders, const std::string& InModule)
-	: Headers(InHeaders)
-	, Module(InModule)
+    : Headers(InHeaders), Module(InModule)
 {
 }
 

@@ -1,9 +1,7 @@
 #include "ParseCursor.h"
 
 FParseCursor::FParseCursor(const std::vector<FToken>& InTokens, const std::string& InFile, FDiagnostics& InDiagnostics)
-	: Tokens(InTokens)
-	, File(InFile)
-	, Diagnostics(InDiagnostics)
+    : Tokens(InTokens), File(InFile), Diagnostics(InDiagnostics)
 {
 }
 
@@ -113,8 +111,16 @@ bool FParseCursor::IsAnnotation(const FToken& Token)
 		return false;
 	}
 	static constexpr std::string_view Annotations[] = {
-		"UPROPERTY", "UFUNCTION", "UCLASS", "USTRUCT", "UENUM", "UINTERFACE", "UDELEGATE",
-		"GENERATED_BODY", "GENERATED_USTRUCT_BODY", "GENERATED_UCLASS_BODY",
+	    "UPROPERTY",
+	    "UFUNCTION",
+	    "UCLASS",
+	    "USTRUCT",
+	    "UENUM",
+	    "UINTERFACE",
+	    "UDELEGATE",
+	    "GENERATED_BODY",
+	    "GENERATED_USTRUCT_BODY",
+	    "GENERATED_UCLASS_BODY",
 	};
 	for (std::string_view Annotation : Annotations)
 	{

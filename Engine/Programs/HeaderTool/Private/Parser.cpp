@@ -12,8 +12,8 @@ namespace
 	int CountOfParameterSuffix(std::string_view Suffix)
 	{
 		static constexpr std::string_view Suffixes[] = {
-			"", "_OneParam", "_TwoParams", "_ThreeParams", "_FourParams",
-			"_FiveParams", "_SixParams", "_SevenParams", "_EightParams", "_NineParams",
+		    "",           "_OneParam",    "_TwoParams",   "_ThreeParams", "_FourParams", "_FiveParams",
+		    "_SixParams", "_SevenParams", "_EightParams", "_NineParams",
 		};
 		for (size_t Count = 0; Count < std::size(Suffixes); ++Count)
 		{
@@ -27,7 +27,7 @@ namespace
 }
 
 FParser::FParser(const FSourceFile& InSource, const FLexedFile& InLexed, FDiagnostics& InDiagnostics)
-	: Cursor(InLexed.Tokens, InSource.DisplayPath, InDiagnostics)
+    : Cursor(InLexed.Tokens, InSource.DisplayPath, InDiagnostics)
 {
 	Header.Source = InSource;
 	Header.BaseName = std::filesystem::path(InSource.RelativePath).stem().string();
@@ -397,7 +397,8 @@ bool FParser::ParseEnumerator(FEnumDesc& Enum)
 		}
 		else
 		{
-			Cursor.Error(Cursor.Peek(), "unexpected " + FParseCursor::Describe(Cursor.Peek()) + " after the enumerator '" + Enumerator.Name + "'");
+			Cursor.Error(Cursor.Peek(),
+			             "unexpected " + FParseCursor::Describe(Cursor.Peek()) + " after the enumerator '" + Enumerator.Name + "'");
 			return false;
 		}
 	}
@@ -416,13 +417,14 @@ bool FParser::ParseDelegate()
 	constexpr std::string_view Single = "DECLARE_DYNAMIC_DELEGATE";
 	const std::string_view MacroName = Macro.Text;
 	Delegate.bMulticast = MacroName.starts_with(Multicast);
-	const int ParameterCount = Delegate.bMulticast ? CountOfParameterSuffix(MacroName.substr(Multicast.size()))
-		: MacroName.starts_with(Single) ? CountOfParameterSuffix(MacroName.substr(Single.size()))
-		: -1;
+	const int ParameterCount = Delegate.bMulticast             ? CountOfParameterSuffix(MacroName.substr(Multicast.size()))
+	                           : MacroName.starts_with(Single) ? CountOfParameterSuffix(MacroName.substr(Single.size()))
+	                                                           : -1;
 	if (ParameterCount < 0)
 	{
-		Cursor.Error(Macro, "'" + Macro.Text + "' is not supported; declare dynamic delegates with DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] "
-			"or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value");
+		Cursor.Error(Macro, "'" + Macro.Text +
+		                        "' is not supported; declare dynamic delegates with DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<N>Params] "
+		                        "or DECLARE_DYNAMIC_DELEGATE[_<N>Params], without a return value");
 		return false;
 	}
 	if (!Cursor.Expect("(", "after " + Macro.Text))
@@ -437,8 +439,8 @@ bool FParser::ParseDelegate()
 	Delegate.Name = Cursor.Next().Text;
 	for (int Index = 0; Index < ParameterCount; ++Index)
 	{
-		if (!Cursor.Expect(",", "before parameter " + std::to_string(Index + 1) + " of " + Macro.Text)
-			|| !ParseDelegateParameter(Delegate, Index + 1))
+		if (!Cursor.Expect(",", "before parameter " + std::to_string(Index + 1) + " of " + Macro.Text) ||
+		    !ParseDelegateParameter(Delegate, Index + 1))
 		{
 			return false;
 		}
@@ -468,7 +470,8 @@ bool FParser::ParseDelegateParameter(FDelegateDesc& Delegate, int Number)
 	Parameter.Type = *Type;
 	if (!Cursor.Match(","))
 	{
-		Cursor.Error(Cursor.Peek(), "expected ',' and a name after the type of parameter " + std::to_string(Number) + " of '" + Delegate.Name + "'");
+		Cursor.Error(Cursor.Peek(),
+		             "expected ',' and a name after the type of parameter " + std::to_string(Number) + " of '" + Delegate.Name + "'");
 		return false;
 	}
 	if (!Cursor.Peek().IsIdentifier())

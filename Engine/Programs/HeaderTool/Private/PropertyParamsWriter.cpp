@@ -2,15 +2,12 @@
 
 #include <set>
 
-FPropertyParamsWriter::FPropertyParamsWriter(const std::string& InContainer)
-	: Container(InContainer)
-{
-}
+FPropertyParamsWriter::FPropertyParamsWriter(const std::string& InContainer) : Container(InContainer) {}
 
 std::string FPropertyParamsWriter::VariableName(const std::string& PropertyName)
 {
 	static const std::set<std::string> Reserved = {
-		"Properties", "Functions", "ClassParams", "StructParams", "FunctionParams", "EnumParams", "Enumerators", "Parms",
+	    "Properties", "Functions", "ClassParams", "StructParams", "FunctionParams", "EnumParams", "Enumerators", "Parms",
 	};
 	return Reserved.contains(PropertyName) ? "NewProp_" + PropertyName : PropertyName;
 }
@@ -49,8 +46,9 @@ void FPropertyParamsWriter::WriteProperty(FCodeWriter& Writer, const FPropertyDe
 	WriteParams(Writer, Variable, Property.Name, Property.Resolved, Property.Flags.Format(), Offset, Inner);
 }
 
-void FPropertyParamsWriter::WriteParams(FCodeWriter& Writer, const std::string& Variable, const std::string& Name, const FPropertyType& Type,
-	const std::string& Flags, const std::string& Offset, const std::string& Inner) const
+void FPropertyParamsWriter::WriteParams(FCodeWriter& Writer, const std::string& Variable, const std::string& Name,
+                                        const FPropertyType& Type, const std::string& Flags, const std::string& Offset,
+                                        const std::string& Inner) const
 {
 	Writer.Line("\tstatic inline const UE::CodeGen::FPropertyParams " + Variable + " = {");
 	Writer.Line("\t\t.Name = \"" + Name + "\",");
@@ -59,11 +57,8 @@ void FPropertyParamsWriter::WriteParams(FCodeWriter& Writer, const std::string& 
 	Writer.Line("\t\t.Offset = " + Offset + ",");
 	Writer.Line("\t\t.Ops = &UE::CodeGen::TypeOps<" + Type.OpsType + ">,");
 	const std::pair<const char*, const std::string*> Functions[] = {
-		{"ClassFunc", &Type.ClassFunc},
-		{"MetaClassFunc", &Type.MetaClassFunc},
-		{"StructFunc", &Type.StructFunc},
-		{"EnumFunc", &Type.EnumFunc},
-		{"SignatureFunc", &Type.SignatureFunc},
+	    {"ClassFunc", &Type.ClassFunc}, {"MetaClassFunc", &Type.MetaClassFunc}, {"StructFunc", &Type.StructFunc},
+	    {"EnumFunc", &Type.EnumFunc},   {"SignatureFunc", &Type.SignatureFunc},
 	};
 	for (const auto& [Field, Value] : Functions)
 	{

@@ -30,78 +30,78 @@ namespace
 	};
 
 	const FFlagMapping ClassMappings[] = {
-		{"Abstract", false, {"CLASS_Abstract"}},
-		{"Config", true, {"CLASS_Config"}},
-		{"MinimalAPI", false, {"CLASS_MinimalAPI"}},
-		{"Transient", false, {"CLASS_Transient"}},
-		{"NotPlaceable", false, {"CLASS_NotPlaceable"}},
-		{"EditInlineNew", false, {"CLASS_EditInlineNew"}},
-		{"DefaultToInstanced", false, {"CLASS_DefaultToInstanced"}},
-		{"Within", true, {}},
-		{"ConfigDoNotCheckDefaults", false, {"CLASS_ConfigDoNotCheckDefaults"}},
-		{"DefaultConfig", false, {"CLASS_DefaultConfig"}},
-		{"GlobalUserConfig", false, {"CLASS_GlobalUserConfig"}},
-		{"ProjectUserConfig", false, {"CLASS_ProjectUserConfig"}},
-		{"BlueprintType", false, {}},
-		{"Blueprintable", false, {}},
-		{"NotBlueprintable", false, {}},
-		{"ClassGroup", true, {}},
-		{"meta", true, {}},
-		{"HideCategories", true, {}},
-		{"Const", false, {"CLASS_Const"}},
-		{"Deprecated", false, {"CLASS_Deprecated"}},
+	    {"Abstract", false, {"CLASS_Abstract"}},
+	    {"Config", true, {"CLASS_Config"}},
+	    {"MinimalAPI", false, {"CLASS_MinimalAPI"}},
+	    {"Transient", false, {"CLASS_Transient"}},
+	    {"NotPlaceable", false, {"CLASS_NotPlaceable"}},
+	    {"EditInlineNew", false, {"CLASS_EditInlineNew"}},
+	    {"DefaultToInstanced", false, {"CLASS_DefaultToInstanced"}},
+	    {"Within", true, {}},
+	    {"ConfigDoNotCheckDefaults", false, {"CLASS_ConfigDoNotCheckDefaults"}},
+	    {"DefaultConfig", false, {"CLASS_DefaultConfig"}},
+	    {"GlobalUserConfig", false, {"CLASS_GlobalUserConfig"}},
+	    {"ProjectUserConfig", false, {"CLASS_ProjectUserConfig"}},
+	    {"BlueprintType", false, {}},
+	    {"Blueprintable", false, {}},
+	    {"NotBlueprintable", false, {}},
+	    {"ClassGroup", true, {}},
+	    {"meta", true, {}},
+	    {"HideCategories", true, {}},
+	    {"Const", false, {"CLASS_Const"}},
+	    {"Deprecated", false, {"CLASS_Deprecated"}},
 	};
 
 	const FFlagMapping StructMappings[] = {
-		{"BlueprintType", false, {}},
-		{"Atomic", false, {"STRUCT_Atomic"}},
-		{"Immutable", false, {"STRUCT_Atomic", "STRUCT_Immutable"}},
-		{"meta", true, {}},
+	    {"BlueprintType", false, {}},
+	    {"Atomic", false, {"STRUCT_Atomic"}},
+	    {"Immutable", false, {"STRUCT_Atomic", "STRUCT_Immutable"}},
+	    {"meta", true, {}},
 	};
 
 	const FFlagMapping EnumMappings[] = {
-		{"BlueprintType", false, {}},
-		{"meta", true, {}},
+	    {"BlueprintType", false, {}},
+	    {"meta", true, {}},
 	};
 
 	const FFlagMapping PropertyMappings[] = {
-		{"EditAnywhere", false, {"CPF_Edit"}},
-		{"EditDefaultsOnly", false, {"CPF_Edit", "CPF_DisableEditOnInstance"}},
-		{"EditInstanceOnly", false, {"CPF_Edit", "CPF_DisableEditOnTemplate"}},
-		{"VisibleAnywhere", false, {"CPF_Edit", "CPF_EditConst"}},
-		{"VisibleDefaultsOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}},
-		{"VisibleInstanceOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}},
-		{"BlueprintReadOnly", false, {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}},
-		{"BlueprintReadWrite", false, {"CPF_BlueprintVisible"}},
-		{"BlueprintAssignable", false, {"CPF_BlueprintAssignable"}},
-		{"BlueprintCallable", false, {"CPF_BlueprintCallable"}},
-		{"Config", false, {"CPF_Config"}},
-		{"GlobalConfig", false, {"CPF_GlobalConfig", "CPF_Config"}},
-		{"Transient", false, {"CPF_Transient"}},
-		{"DuplicateTransient", false, {"CPF_DuplicateTransient"}},
-		{"SaveGame", false, {"CPF_SaveGame"}},
-		{"Instanced", false, {"CPF_InstancedReference", "CPF_ExportObject"}},
-		{"Export", false, {"CPF_ExportObject"}},
-		{"NoClear", false, {"CPF_NoClear"}},
-		{"AdvancedDisplay", false, {"CPF_AdvancedDisplay"}},
-		{"SimpleDisplay", false, {"CPF_SimpleDisplay"}},
-		{"Interp", false, {"CPF_Edit", "CPF_BlueprintVisible", "CPF_Interp"}},
-		{"Category", true, {}},
-		{"meta", true, {}},
-		{"DisplayName", true, {}},
-		{"ToolTip", true, {}},
+	    {"EditAnywhere", false, {"CPF_Edit"}},
+	    {"EditDefaultsOnly", false, {"CPF_Edit", "CPF_DisableEditOnInstance"}},
+	    {"EditInstanceOnly", false, {"CPF_Edit", "CPF_DisableEditOnTemplate"}},
+	    {"VisibleAnywhere", false, {"CPF_Edit", "CPF_EditConst"}},
+	    {"VisibleDefaultsOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}},
+	    {"VisibleInstanceOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}},
+	    {"BlueprintReadOnly", false, {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}},
+	    {"BlueprintReadWrite", false, {"CPF_BlueprintVisible"}},
+	    {"BlueprintAssignable", false, {"CPF_BlueprintAssignable"}},
+	    {"BlueprintCallable", false, {"CPF_BlueprintCallable"}},
+	    {"Config", false, {"CPF_Config"}},
+	    {"GlobalConfig", false, {"CPF_GlobalConfig", "CPF_Config"}},
+	    {"Transient", false, {"CPF_Transient"}},
+	    {"DuplicateTransient", false, {"CPF_DuplicateTransient"}},
+	    {"SaveGame", false, {"CPF_SaveGame"}},
+	    {"Instanced", false, {"CPF_InstancedReference", "CPF_ExportObject"}},
+	    {"Export", false, {"CPF_ExportObject"}},
+	    {"NoClear", false, {"CPF_NoClear"}},
+	    {"AdvancedDisplay", false, {"CPF_AdvancedDisplay"}},
+	    {"SimpleDisplay", false, {"CPF_SimpleDisplay"}},
+	    {"Interp", false, {"CPF_Edit", "CPF_BlueprintVisible", "CPF_Interp"}},
+	    {"Category", true, {}},
+	    {"meta", true, {}},
+	    {"DisplayName", true, {}},
+	    {"ToolTip", true, {}},
 	};
 
 	const FFlagMapping FunctionMappings[] = {
-		{"BlueprintCallable", false, {"FUNC_BlueprintCallable"}},
-		{"BlueprintPure", false, {"FUNC_BlueprintCallable", "FUNC_BlueprintPure"}},
-		{"BlueprintImplementableEvent", false, {"FUNC_Event", "FUNC_BlueprintEvent"}},
-		{"Exec", false, {"FUNC_Exec"}},
-		{"Category", true, {}},
-		{"meta", true, {}},
-		{"CallInEditor", false, {}},
-		{"DisplayName", true, {}},
-		{"ToolTip", true, {}},
+	    {"BlueprintCallable", false, {"FUNC_BlueprintCallable"}},
+	    {"BlueprintPure", false, {"FUNC_BlueprintCallable", "FUNC_BlueprintPure"}},
+	    {"BlueprintImplementableEvent", false, {"FUNC_Event", "FUNC_BlueprintEvent"}},
+	    {"Exec", false, {"FUNC_Exec"}},
+	    {"Category", true, {}},
+	    {"meta", true, {}},
+	    {"CallInEditor", false, {}},
+	    {"DisplayName", true, {}},
+	    {"ToolTip", true, {}},
 	};
 
 	template <size_t Count>
@@ -119,7 +119,7 @@ namespace
 
 	// The specifiers that each say how the editor shows a property; one is allowed.
 	constexpr std::string_view EditSpecifiers[] = {
-		"EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly", "VisibleInstanceOnly",
+	    "EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly", "VisibleInstanceOnly",
 	};
 
 	bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Names)
@@ -140,11 +140,7 @@ namespace
 	}
 }
 
-FSpecifierMapper::FSpecifierMapper(const std::string& InFile, FDiagnostics& InDiagnostics)
-	: File(InFile)
-	, Diagnostics(InDiagnostics)
-{
-}
+FSpecifierMapper::FSpecifierMapper(const std::string& InFile, FDiagnostics& InDiagnostics) : File(InFile), Diagnostics(InDiagnostics) {}
 
 const FSpecifier* FSpecifierMapper::FindMeta(const std::vector<FSpecifier>& Specifiers, const std::string& Key)
 {
@@ -259,15 +255,15 @@ void FSpecifierMapper::MapProperty(FPropertyDesc& Property, const std::string& O
 	CheckPrivateAccess(Property, Owner);
 	switch (Property.Access)
 	{
-	case EAccessSpecifier::Public:
-		Property.Flags.Add("CPF_NativeAccessSpecifierPublic");
-		break;
-	case EAccessSpecifier::Protected:
-		Property.Flags.Add("CPF_NativeAccessSpecifierProtected");
-		break;
-	case EAccessSpecifier::Private:
-		Property.Flags.Add("CPF_NativeAccessSpecifierPrivate");
-		break;
+		case EAccessSpecifier::Public:
+			Property.Flags.Add("CPF_NativeAccessSpecifierPublic");
+			break;
+		case EAccessSpecifier::Protected:
+			Property.Flags.Add("CPF_NativeAccessSpecifierProtected");
+			break;
+		case EAccessSpecifier::Private:
+			Property.Flags.Add("CPF_NativeAccessSpecifierPrivate");
+			break;
 	}
 }
 
@@ -284,21 +280,23 @@ void FSpecifierMapper::CheckPropertyConflicts(const FPropertyDesc& Property)
 		}
 		if (bEdit && EditSpecifier)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column, "'" + EditSpecifier->Name + "' and '" + Specifier.Name
-				+ "' both say how '" + Property.Name + "' is edited; keep one");
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "'" + EditSpecifier->Name + "' and '" + Specifier.Name + "' both say how '" + Property.Name +
+			                      "' is edited; keep one");
 		}
 		EditSpecifier = bEdit && !EditSpecifier ? &Specifier : EditSpecifier;
 		const bool bBlueprint = IsOneOf(Specifier.Name, {"BlueprintReadOnly", "BlueprintReadWrite"});
 		if (bBlueprint && BlueprintSpecifier)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column, "'" + BlueprintSpecifier->Name + "' and '" + Specifier.Name
-				+ "' both say how blueprints use '" + Property.Name + "'; keep one");
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "'" + BlueprintSpecifier->Name + "' and '" + Specifier.Name + "' both say how blueprints use '" +
+			                      Property.Name + "'; keep one");
 		}
 		BlueprintSpecifier = bBlueprint && !BlueprintSpecifier ? &Specifier : BlueprintSpecifier;
 		if (EqualsIgnoreCase(Specifier.Name, "BlueprintAssignable") && Property.Resolved.Kind != "MulticastDelegate")
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column, "'BlueprintAssignable' is only for multicast delegates; '"
-				+ Property.Name + "' is not one");
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "'BlueprintAssignable' is only for multicast delegates; '" + Property.Name + "' is not one");
 		}
 	}
 }
@@ -318,8 +316,9 @@ void FSpecifierMapper::CheckPrivateAccess(const FPropertyDesc& Property, const s
 	{
 		if (IsOneOf(Specifier.Name, {"BlueprintReadOnly", "BlueprintReadWrite"}))
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column, "'" + Specifier.Name + "' on the private member '" + Property.Name
-				+ "' of '" + Owner + "'; add meta = (AllowPrivateAccess = \"true\") or make it protected or public");
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "'" + Specifier.Name + "' on the private member '" + Property.Name + "' of '" + Owner +
+			                      "'; add meta = (AllowPrivateAccess = \"true\") or make it protected or public");
 		}
 	}
 }
@@ -330,8 +329,9 @@ void FSpecifierMapper::MapFunction(FFunctionDesc& Function)
 	{
 		if (EqualsIgnoreCase(Specifier.Name, "BlueprintNativeEvent"))
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column, "BlueprintNativeEvent on '" + Function.Name
-				+ "' is not supported; use BlueprintImplementableEvent, or BlueprintCallable on a native function");
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "BlueprintNativeEvent on '" + Function.Name +
+			                      "' is not supported; use BlueprintImplementableEvent, or BlueprintCallable on a native function");
 			continue;
 		}
 		const FFlagMapping* Mapping = FindMapping(FunctionMappings, Specifier.Name);
@@ -356,7 +356,8 @@ bool FSpecifierMapper::CheckValue(const FSpecifier& Specifier, bool bTakesValue,
 {
 	if (bTakesValue && !Specifier.bHasValue)
 	{
-		Diagnostics.Error(File, Specifier.Line, Specifier.Column, Annotation + " specifier '" + Specifier.Name + "' needs a value: " + Specifier.Name + " = ...");
+		Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+		                  Annotation + " specifier '" + Specifier.Name + "' needs a value: " + Specifier.Name + " = ...");
 		return false;
 	}
 	if (!bTakesValue && Specifier.bHasValue)

@@ -1,9 +1,6 @@
 #include "SpecifierParser.h"
 
-FSpecifierParser::FSpecifierParser(FParseCursor& InCursor)
-	: Cursor(InCursor)
-{
-}
+FSpecifierParser::FSpecifierParser(FParseCursor& InCursor) : Cursor(InCursor) {}
 
 bool FSpecifierParser::ParseList(std::vector<FSpecifier>& OutSpecifiers)
 {
@@ -63,7 +60,8 @@ bool FSpecifierParser::ParseValue(FSpecifier& OutSpecifier)
 	{
 		if (Cursor.AtEnd() || Cursor.Peek().Is("(") || Cursor.Peek().Is(";"))
 		{
-			Cursor.Error(Cursor.Peek(), "unexpected " + FParseCursor::Describe(Cursor.Peek()) + " in the value of '" + OutSpecifier.Name + "'");
+			Cursor.Error(Cursor.Peek(),
+			             "unexpected " + FParseCursor::Describe(Cursor.Peek()) + " in the value of '" + OutSpecifier.Name + "'");
 			return false;
 		}
 		OutSpecifier.Value += Cursor.Next().Text;

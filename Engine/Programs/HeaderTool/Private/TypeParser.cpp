@@ -8,10 +8,7 @@ namespace
 	}
 }
 
-FTypeParser::FTypeParser(FParseCursor& InCursor)
-	: Cursor(InCursor)
-{
-}
+FTypeParser::FTypeParser(FParseCursor& InCursor) : Cursor(InCursor) {}
 
 std::optional<FTypeDesc> FTypeParser::ParseType()
 {
@@ -100,8 +97,8 @@ bool FTypeParser::ParseTemplateArguments(FTypeDesc& Type)
 		}
 		if (!Cursor.Match(","))
 		{
-			Cursor.Error(Cursor.Peek(), "expected ',' or '>' in the template arguments of '" + Type.Name + "', found "
-				+ FParseCursor::Describe(Cursor.Peek()));
+			Cursor.Error(Cursor.Peek(), "expected ',' or '>' in the template arguments of '" + Type.Name + "', found " +
+			                                FParseCursor::Describe(Cursor.Peek()));
 			return false;
 		}
 	}

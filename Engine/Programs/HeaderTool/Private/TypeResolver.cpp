@@ -13,20 +13,9 @@ namespace
 	};
 
 	constexpr FBuiltin Builtins[] = {
-		{"bool", "Bool"},
-		{"int8", "Int8"},
-		{"uint8", "Byte"},
-		{"int16", "Int16"},
-		{"uint16", "UInt16"},
-		{"int32", "Int"},
-		{"uint32", "UInt32"},
-		{"int64", "Int64"},
-		{"uint64", "UInt64"},
-		{"float", "Float"},
-		{"double", "Double"},
-		{"FString", "Str"},
-		{"FName", "Name"},
-		{"FText", "Text"},
+	    {"bool", "Bool"},     {"int8", "Int8"},     {"uint8", "Byte"},  {"int16", "Int16"},   {"uint16", "UInt16"},
+	    {"int32", "Int"},     {"uint32", "UInt32"}, {"int64", "Int64"}, {"uint64", "UInt64"}, {"float", "Float"},
+	    {"double", "Double"}, {"FString", "Str"},   {"FName", "Name"},  {"FText", "Text"},
 	};
 
 	// C++ spellings that have a sized engine equivalent.
@@ -80,15 +69,13 @@ namespace
 		return Name.size() > 1 && Name[0] == Prefix && std::isupper(static_cast<unsigned char>(Name[1]));
 	}
 
-	const std::string SupportedTypes = "reflected types are bool, the sized integers (int32, uint8, ...), float, double, FString, FName, FText, "
-		"reflected enums and structs, object pointers (UFoo*, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf), "
-		"dynamic delegates and TArray of these";
+	const std::string SupportedTypes =
+	    "reflected types are bool, the sized integers (int32, uint8, ...), float, double, FString, FName, FText, "
+	    "reflected enums and structs, object pointers (UFoo*, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf), "
+	    "dynamic delegates and TArray of these";
 }
 
-FTypeResolver::FTypeResolver(const std::string& InModule)
-	: Module(InModule)
-{
-}
+FTypeResolver::FTypeResolver(const std::string& InModule) : Module(InModule) {}
 
 void FTypeResolver::AddEnum(const std::string& CppType)
 {
@@ -175,8 +162,8 @@ FTypeResolver::FResult FTypeResolver::ResolveTemplate(const FTypeDesc& Type) con
 	}
 	if (Type.Name == "TEnumAsByte")
 	{
-		if (Type.TemplateArguments.size() != 1 || !IsEnumName(Type.TemplateArguments[0].Name)
-			|| Type.TemplateArguments[0].bHasTemplateArguments || Type.TemplateArguments[0].PointerCount > 0)
+		if (Type.TemplateArguments.size() != 1 || !IsEnumName(Type.TemplateArguments[0].Name) ||
+		    Type.TemplateArguments[0].bHasTemplateArguments || Type.TemplateArguments[0].PointerCount > 0)
 		{
 			return Unsupported("TEnumAsByte takes one reflected enumeration");
 		}

@@ -12,9 +12,9 @@
 struct FClassDesc
 {
 	std::string Name;
-	std::string ApiMacro;       // "KELVODA_API", or empty
+	std::string ApiMacro; // "KELVODA_API", or empty
 	std::string BaseName;
-	std::string BaseAccess;     // "public" when the base is public
+	std::string BaseAccess; // "public" when the base is public
 	int BaseCount = 0;
 	std::vector<FSpecifier> Specifiers;
 	std::vector<FPropertyDesc> Properties;
@@ -30,8 +30,8 @@ struct FClassDesc
 
 	// Filled by the checking pass.
 	FFlagSet Flags{EFlagFamily::Class};
-	std::string ConfigName;     // empty: the base's
-	std::string WithinClass;    // "UEngine", or empty
+	std::string ConfigName;  // empty: the base's
+	std::string WithinClass; // "UEngine", or empty
 
 	// The UFUNCTIONs in alphabetical order, as the tables list them; events left out when bNativeOnly.
 	std::vector<const FFunctionDesc*> FunctionsByName(bool bNativeOnly) const;

@@ -10,9 +10,9 @@ public:
 	// "FID_" and the root-relative path with every character but letters and digits replaced by '_'.
 	static std::string FileId(const std::string& RelativePath);
 
-	static std::string PackageName(const std::string& Module);         // "/Script/Example"
-	static std::string PackageFunction(const std::string& Module);     // "Z_Construct_UPackage__Script_Example"
-	static std::string ApiMacro(const std::string& Module);            // "EXAMPLE_API"
+	static std::string PackageName(const std::string& Module);                              // "/Script/Example"
+	static std::string PackageFunction(const std::string& Module);                          // "Z_Construct_UPackage__Script_Example"
+	static std::string ApiMacro(const std::string& Module);                                 // "EXAMPLE_API"
 	static std::string HeaderGuard(const std::string& Module, const std::string& BaseName); // "EXAMPLE_Example_generated_h"
 
 	static std::string EnumFunction(const std::string& Module, const std::string& EnumName);

@@ -12,7 +12,7 @@ struct FDelegateDesc
 	std::string Name; // the C++ type: "FOnExampleChanged"
 	bool bMulticast = false;
 	std::vector<FPropertyDesc> Parameters;
-	int Line = 0;     // of the DECLARE_DYNAMIC_ token; names the generated macro
+	int Line = 0; // of the DECLARE_DYNAMIC_ token; names the generated macro
 	int Column = 0;
 
 	// Filled by the checking pass.

@@ -23,7 +23,7 @@ struct FEnumDesc
 		int Column = 0;
 	};
 
-	std::string Name;           // "EFoo", also the reflected name
+	std::string Name; // "EFoo", also the reflected name
 	EEnumForm Form = EEnumForm::EnumClass;
 	std::string UnderlyingType; // as written, or empty
 	std::vector<FEnumerator> Enumerators;
@@ -32,8 +32,5 @@ struct FEnumDesc
 	int Column = 0;
 
 	// The C++ type that StaticEnum<> takes: "EFoo" or "EFoo::Type".
-	std::string CppType() const
-	{
-		return Form == EEnumForm::Namespaced ? Name + "::Type" : Name;
-	}
+	std::string CppType() const { return Form == EEnumForm::Namespaced ? Name + "::Type" : Name; }
 };

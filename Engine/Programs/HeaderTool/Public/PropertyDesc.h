@@ -35,8 +35,5 @@ struct FPropertyDesc
 	FFlagSet InnerFlags{EFlagFamily::Property};
 
 	// A non-const reference parameter: written back to the caller.
-	bool IsOutParameter() const
-	{
-		return Type.bReference && !Type.bConst;
-	}
+	bool IsOutParameter() const { return Type.bReference && !Type.bConst; }
 };

@@ -24,7 +24,7 @@ public:
 private:
 	void WriteProperty(FCodeWriter& Writer, const FPropertyDesc& Property) const;
 	void WriteParams(FCodeWriter& Writer, const std::string& Variable, const std::string& Name, const FPropertyType& Type,
-		const std::string& Flags, const std::string& Offset, const std::string& Inner) const;
+	                 const std::string& Flags, const std::string& Offset, const std::string& Inner) const;
 
 	std::string Container;
 };

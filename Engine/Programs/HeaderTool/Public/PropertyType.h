@@ -7,8 +7,8 @@
 // Each string holds the C++ text written after its field's '=' (empty: the field is left out).
 struct FPropertyType
 {
-	std::string Kind;          // an EPropertyKind enumerator: "Int", "Struct", "Array", ...
-	std::string OpsType;       // the C++ type given to TypeOps<>
+	std::string Kind;    // an EPropertyKind enumerator: "Int", "Struct", "Array", ...
+	std::string OpsType; // the C++ type given to TypeOps<>
 	std::string ClassFunc;
 	std::string MetaClassFunc;
 	std::string StructFunc;

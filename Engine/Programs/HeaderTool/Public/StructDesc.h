@@ -13,8 +13,8 @@ struct FStructDesc
 {
 	std::string Name;
 	std::string ApiMacro;
-	std::string BaseName;       // empty without a base
-	std::string BaseAccess;     // as written; empty means public for a struct
+	std::string BaseName;   // empty without a base
+	std::string BaseAccess; // as written; empty means public for a struct
 	int BaseCount = 0;
 	std::vector<FSpecifier> Specifiers;
 	std::vector<FPropertyDesc> Properties;

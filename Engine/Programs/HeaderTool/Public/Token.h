@@ -22,13 +22,7 @@ struct FToken
 	int Column = 0;
 
 	// True for an identifier or a symbol spelled exactly so; literals never match.
-	bool Is(std::string_view InText) const
-	{
-		return (Kind == ETokenKind::Identifier || Kind == ETokenKind::Symbol) && Text == InText;
-	}
+	bool Is(std::string_view InText) const { return (Kind == ETokenKind::Identifier || Kind == ETokenKind::Symbol) && Text == InText; }
 
-	bool IsIdentifier() const
-	{
-		return Kind == ETokenKind::Identifier;
-	}
+	bool IsIdentifier() const { return Kind == ETokenKind::Identifier; }
 };
