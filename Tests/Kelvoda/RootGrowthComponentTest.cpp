@@ -35,8 +35,13 @@ TEST_P(RootGrowthTest, StepsFiftyUnitsTowardTheGoalAtTheCurrentHeight)
 
 	const FTransform Result = Step(Goal, Current);
 
-	EXPECT_TRUE(Result.GetLocation().Equals(Case.ExpectedLocation, Tolerance)) << *Result.GetLocation().ToString();
-	EXPECT_TRUE(Result.GetRotation().Equals(Case.ExpectedRotation.Quaternion(), Tolerance)) << *Result.Rotator().ToString();
+	EXPECT_TRUE(Result.GetLocation().Equals(Case.ExpectedLocation, Tolerance)) << TCHAR_TO_UTF8(*Result.GetLocation().ToString());
+	EXPECT_TRUE(Result.GetRotation().Equals(Case.ExpectedRotation.Quaternion(), Tolerance)) << TCHAR_TO_UTF8(*Result.Rotator().ToString());
+	const FVector Facing = (Case.Goal - Case.Current).GetSafeNormal();
+	if (!Facing.IsZero())
+	{
+		EXPECT_TRUE(Result.GetRotation().GetForwardVector().Equals(Facing, Tolerance));
+	}
 	EXPECT_EQ(Result.GetScale3D(), CurrentScale);
 }
 
@@ -45,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Goals, RootGrowthTest,
 		// Ten units ahead: the step overshoots the goal.
 		FRootCase{"AheadOnX", FVector(1, 2, 3), FVector(11, 2, 3), FVector(51, 2, 3), FRotator(0, 0, 0)},
 		FRootCase{"ThreeFourFive", FVector(0, 0, 0), FVector(3, 4, 0), FVector(30, 40, 0), FRotator(0, 53.13010235415598, 0)},
-		// Straight up: no horizontal step, facing up.
-		FRootCase{"StraightUp", FVector(5, 5, 5), FVector(5, 5, 105), FVector(5, 5, 5), FRotator(90, 0, 0)},
+		// Straight up: no horizontal step, facing up; the vertical axis swaps the up reference, hence the roll.
+		FRootCase{"StraightUp", FVector(5, 5, 5), FVector(5, 5, 105), FVector(5, 5, 5), FRotator(90, 0, 180)},
 		FRootCase{"StraightDown", FVector(5, 5, 5), FVector(5, 5, -95), FVector(5, 5, 5), FRotator(-90, 0, 0)},
 		// Up and ahead at 45 degrees: the vertical part shortens the step and is dropped from it.
 		FRootCase{"Diagonal", FVector(0, 0, 0), FVector(10, 0, 10), FVector(50 * 0.7071067811865476, 0, 0), FRotator(45, 0, 0)},

@@ -4,6 +4,8 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 
+#include "StringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace
