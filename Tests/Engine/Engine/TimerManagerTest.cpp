@@ -5,7 +5,7 @@
 
 namespace
 {
-	class TimerManagerTest : public FWorldFixture
+	class EngineTimerManager : public FWorldFixture
 	{
 	protected:
 		void SetUp() override
@@ -31,7 +31,7 @@ namespace
 		int32 ExpectedCalls;
 	};
 
-	class TimerRate : public TimerManagerTest, public testing::WithParamInterface<FRateCase>
+	class TimerRate : public EngineTimerManager, public testing::WithParamInterface<FRateCase>
 	{
 	};
 }
@@ -46,7 +46,7 @@ TEST_P(TimerRate, FiresOncePerElapsedPeriod)
 	EXPECT_EQ(Timers->TimerExists(Handle), Case.bLoop || Case.ExpectedCalls == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, TimerRate,
+INSTANTIATE_TEST_SUITE_P(EngineTimerRates, TimerRate,
 	testing::Values(
 		// Expires at 1/60 + 1 s: frame 61 is the first past it.
 		FRateCase{"OneShotNotYetDue", 1.f, false, -1.f, 60, 0},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, TimerRate,
 		FRateCase{"FirstDelayThenTheRate", 1.f, true, 0.5f, 91, 2}),
 	[](const testing::TestParamInfo<FRateCase>& Info) { return std::string(Info.param.Name); });
 
-TEST_F(TimerManagerTest, TimerSetBetweenFramesWaitsForTheNextTimerStep)
+TEST_F(EngineTimerManager, TimerSetBetweenFramesWaitsForTheNextTimerStep)
 {
 	TickFrames(1);
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
@@ -73,7 +73,7 @@ TEST_F(TimerManagerTest, TimerSetBetweenFramesWaitsForTheNextTimerStep)
 	EXPECT_NEAR(Timers->GetTimerRemaining(Handle), 0.05f, 1e-6);
 }
 
-TEST_F(TimerManagerTest, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
+TEST_F(EngineTimerManager, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
 {
 	bool bWasPending = true;
 	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda([this, &bWasPending](UWorld*, ELevelTick, float) {
@@ -94,7 +94,7 @@ TEST_F(TimerManagerTest, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
 	EXPECT_EQ(Probe->MethodCalls, 1);
 }
 
-TEST_F(TimerManagerTest, FunctionBoundByNameIsCalled)
+TEST_F(EngineTimerManager, FunctionBoundByNameIsCalled)
 {
 	FTimerDelegate Delegate;
 	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
@@ -109,7 +109,7 @@ TEST_F(TimerManagerTest, FunctionBoundByNameIsCalled)
 	EXPECT_EQ(Probe->FunctionCalls, 2 + 1 + 1);
 }
 
-TEST_F(TimerManagerTest, TimerOfADestroyedObjectIsRemovedUncalled)
+TEST_F(EngineTimerManager, TimerOfADestroyedObjectIsRemovedUncalled)
 {
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, true);
 	FTimerHandle ByName;
@@ -128,7 +128,7 @@ TEST_F(TimerManagerTest, TimerOfADestroyedObjectIsRemovedUncalled)
 	EXPECT_EQ(Timers->GetNumTimers(), 0);
 }
 
-TEST_F(TimerManagerTest, ClearingItselfInItsCallbackStopsALoopingTimer)
+TEST_F(EngineTimerManager, ClearingItselfInItsCallbackStopsALoopingTimer)
 {
 	int32 Calls = 0;
 	Timers->SetTimer(Handle, [this, &Calls]() {
@@ -143,7 +143,7 @@ TEST_F(TimerManagerTest, ClearingItselfInItsCallbackStopsALoopingTimer)
 	EXPECT_EQ(Timers->GetNumTimers(), 0);
 }
 
-TEST_F(TimerManagerTest, ResettingItselfInItsCallbackGivesANewTimerThatWaitsItsFullRate)
+TEST_F(EngineTimerManager, ResettingItselfInItsCallbackGivesANewTimerThatWaitsItsFullRate)
 {
 	int32 Calls = 0;
 	TArray<double> CallTimes;
@@ -163,7 +163,7 @@ TEST_F(TimerManagerTest, ResettingItselfInItsCallbackGivesANewTimerThatWaitsItsF
 	EXPECT_FALSE(Timers->TimerExists(Handle));
 }
 
-TEST_F(TimerManagerTest, ClearingAnotherTimerFromACallbackPreventsItsCall)
+TEST_F(EngineTimerManager, ClearingAnotherTimerFromACallbackPreventsItsCall)
 {
 	FTimerHandle Victim;
 	Timers->SetTimer(Victim, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
@@ -175,7 +175,7 @@ TEST_F(TimerManagerTest, ClearingAnotherTimerFromACallbackPreventsItsCall)
 	EXPECT_FALSE(Timers->TimerExists(Victim));
 }
 
-TEST_F(TimerManagerTest, TimerSetInACallbackStartsAfterTheCurrentStep)
+TEST_F(EngineTimerManager, TimerSetInACallbackStartsAfterTheCurrentStep)
 {
 	int32 InnerCalls = 0;
 	Timers->SetTimer(Handle, [this, &InnerCalls]() {
@@ -190,7 +190,7 @@ TEST_F(TimerManagerTest, TimerSetInACallbackStartsAfterTheCurrentStep)
 	EXPECT_EQ(InnerCalls, 1);
 }
 
-TEST_F(TimerManagerTest, ForNextTickFiresOnTheNextStepOnly)
+TEST_F(EngineTimerManager, ForNextTickFiresOnTheNextStepOnly)
 {
 	int32 Calls = 0;
 	FTimerHandle NextTick = Timers->SetTimerForNextTick([&Calls]() { ++Calls; });
@@ -202,7 +202,7 @@ TEST_F(TimerManagerTest, ForNextTickFiresOnTheNextStepOnly)
 	EXPECT_FALSE(Timers->TimerExists(NextTick));
 }
 
-TEST_F(TimerManagerTest, PauseKeepsTheRemainingTimeUntilUnpaused)
+TEST_F(EngineTimerManager, PauseKeepsTheRemainingTimeUntilUnpaused)
 {
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.5f, false);
 	TickFrames(1 + 12);
@@ -224,7 +224,7 @@ TEST_F(TimerManagerTest, PauseKeepsTheRemainingTimeUntilUnpaused)
 	EXPECT_EQ(Probe->MethodCalls, 1);
 }
 
-TEST_F(TimerManagerTest, QueriesOfAnUnknownHandleGiveTheEnginesDefaults)
+TEST_F(EngineTimerManager, QueriesOfAnUnknownHandleGiveTheEnginesDefaults)
 {
 	FTimerHandle Unknown;
 	EXPECT_FALSE(Timers->IsTimerActive(Unknown));
@@ -241,7 +241,7 @@ TEST_F(TimerManagerTest, QueriesOfAnUnknownHandleGiveTheEnginesDefaults)
 	EXPECT_EQ(Timers->GetTimerRate(Cleared), -1.f);
 }
 
-TEST_F(TimerManagerTest, ZeroRateClearsTheTimer)
+TEST_F(EngineTimerManager, ZeroRateClearsTheTimer)
 {
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.25f, true);
 	const FTimerHandle Old = Handle;
@@ -250,7 +250,7 @@ TEST_F(TimerManagerTest, ZeroRateClearsTheTimer)
 	EXPECT_FALSE(Timers->TimerExists(Old));
 }
 
-TEST_F(TimerManagerTest, ClearAllTimersForObjectLeavesOtherTimers)
+TEST_F(EngineTimerManager, ClearAllTimersForObjectLeavesOtherTimers)
 {
 	UTimerProbe* Other = NewObject<UTimerProbe>(World, TEXT("Other"));
 	FTimerHandle OtherHandle;
@@ -266,7 +266,7 @@ TEST_F(TimerManagerTest, ClearAllTimersForObjectLeavesOtherTimers)
 	EXPECT_TRUE(Timers->TimerExists(OtherHandle));
 }
 
-TEST_F(TimerManagerTest, CleanupWorldEndsTheWorldsTimers)
+TEST_F(EngineTimerManager, CleanupWorldEndsTheWorldsTimers)
 {
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.1f, true);
 	World->CleanupWorld();

@@ -43,21 +43,21 @@ TEST_P(AsyncTaskWorkerKinds, RunOnAWorkerThreadNotTheGameThread)
 	EXPECT_EQ(Seen.KnownThread, ENamedThreads::AnyThread);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AsyncTaskWorkerKinds,
+INSTANTIATE_TEST_SUITE_P(EngineWorkerKinds, AsyncTaskWorkerKinds,
 	testing::Values(FWorkerKindCase{"AnyThread", ENamedThreads::AnyThread},
 		FWorkerKindCase{"BackgroundNormal", ENamedThreads::AnyBackgroundThreadNormalTask},
 		FWorkerKindCase{"BackgroundHigh", ENamedThreads::AnyBackgroundHiPriTask},
 		FWorkerKindCase{"NormalNormal", ENamedThreads::AnyNormalThreadNormalTask}),
 	[](const testing::TestParamInfo<FWorkerKindCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(AsyncTaskGameThread, MainThreadIsTheGameThread)
+TEST(EngineAsyncTaskGameThread, MainThreadIsTheGameThread)
 {
 	EXPECT_TRUE(IsInGameThread());
 	EXPECT_EQ(FTaskGraphInterface::Get().GetCurrentThreadIfKnown(), ENamedThreads::GameThread);
 	EXPECT_EQ(FTaskGraphInterface::Get().GetCurrentThreadIfKnown(true), ENamedThreads::GameThread_Local);
 }
 
-TEST(AsyncTaskGameThread, DrainRunsQueuedTasksInOrderAndLeavesTasksQueuedMeanwhileForTheNext)
+TEST(EngineAsyncTaskGameThread, DrainRunsQueuedTasksInOrderAndLeavesTasksQueuedMeanwhileForTheNext)
 {
 	FTaskGraphInterface& TaskGraph = FTaskGraphInterface::Get();
 	TaskGraph.ProcessThreadUntilIdle(ENamedThreads::GameThread);
@@ -81,7 +81,7 @@ TEST(AsyncTaskGameThread, DrainRunsQueuedTasksInOrderAndLeavesTasksQueuedMeanwhi
 	EXPECT_EQ(Order, (TArray<int32>{1, 2, 3}));
 }
 
-TEST(AsyncTaskGameThread, TasksPostedFromManyWorkersAllArriveOnce)
+TEST(EngineAsyncTaskGameThread, TasksPostedFromManyWorkersAllArriveOnce)
 {
 	constexpr int32 NumTasks = 200;
 	std::atomic<int32> Posted{0};
@@ -103,7 +103,7 @@ TEST(AsyncTaskGameThread, TasksPostedFromManyWorkersAllArriveOnce)
 	EXPECT_EQ(Ran, NumTasks);
 }
 
-TEST(AsyncTaskShutdown, FinishesQueuedWorkerTasksThenStartsAgainOnDemand)
+TEST(EngineAsyncTaskShutdown, FinishesQueuedWorkerTasksThenStartsAgainOnDemand)
 {
 	std::atomic<int32> Ran{0};
 	for (int32 Index = 0; Index < 50; ++Index)

@@ -5,7 +5,7 @@
 
 namespace
 {
-	class SceneAttachment : public FWorldFixture
+	class EngineSceneAttachment : public FWorldFixture
 	{
 	protected:
 		void SetUp() override
@@ -42,7 +42,7 @@ namespace
 		FVector ExpectedRelativeScale;
 	};
 
-	class SceneAttachmentRules : public SceneAttachment, public testing::WithParamInterface<FAttachCase>
+	class SceneAttachmentRules : public EngineSceneAttachment, public testing::WithParamInterface<FAttachCase>
 	{
 	};
 }
@@ -62,7 +62,7 @@ TEST_P(SceneAttachmentRules, ApplyToEachPartOfTheTransform)
 	EXPECT_TRUE(Parent->GetAttachChildren().Contains(Child));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SceneAttachmentRules,
+INSTANTIATE_TEST_SUITE_P(EngineAttachRules, SceneAttachmentRules,
 	testing::Values(
 		FAttachCase{"KeepRelative", EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative,
 			FVector(0.0, 0.0, 50.0), FVector(100.0, 0.0, 100.0), FVector(1.0, 1.0, 1.0)},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, SceneAttachmentRules,
 			FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(0.5, 0.5, 0.5)}),
 	[](const testing::TestParamInfo<FAttachCase>& Info) { return std::string(Info.param.Name); });
 
-TEST_F(SceneAttachment, ChildFollowsWhenTheParentMoves)
+TEST_F(EngineSceneAttachment, ChildFollowsWhenTheParentMoves)
 {
 	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
 	USceneComponent* Grandchild = MakeComponent(TEXT("Grandchild"));
@@ -91,7 +91,7 @@ TEST_F(SceneAttachment, ChildFollowsWhenTheParentMoves)
 	EXPECT_TRUE(Actor->GetActorForwardVector().Equals(FVector(0.0, 1.0, 0.0), 1e-6));
 }
 
-TEST_F(SceneAttachment, WorldSettersSolveForTheRelativeTransform)
+TEST_F(EngineSceneAttachment, WorldSettersSolveForTheRelativeTransform)
 {
 	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
 
@@ -108,7 +108,7 @@ TEST_F(SceneAttachment, WorldSettersSolveForTheRelativeTransform)
 	EXPECT_TRUE(Child->GetRelativeScale3D().Equals(FVector(0.5, 0.5, 0.5), 1e-6));
 }
 
-TEST_F(SceneAttachment, DetachKeepsTheWorldTransformOrTheRelativeOne)
+TEST_F(EngineSceneAttachment, DetachKeepsTheWorldTransformOrTheRelativeOne)
 {
 	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
 	Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
@@ -121,7 +121,7 @@ TEST_F(SceneAttachment, DetachKeepsTheWorldTransformOrTheRelativeOne)
 	EXPECT_TRUE(Child->GetComponentLocation().Equals(Child->GetRelativeLocation(), 1e-6));
 }
 
-TEST_F(SceneAttachment, AttachmentRefusesCyclesAndNothing)
+TEST_F(EngineSceneAttachment, AttachmentRefusesCyclesAndNothing)
 {
 	ASSERT_TRUE(Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform));
 	EXPECT_FALSE(Parent->AttachToComponent(Child, FAttachmentTransformRules::KeepRelativeTransform));
@@ -131,7 +131,7 @@ TEST_F(SceneAttachment, AttachmentRefusesCyclesAndNothing)
 	EXPECT_EQ(Parent->GetAttachParent(), nullptr);
 }
 
-TEST_F(SceneAttachment, ReattachingMovesTheChildBetweenParents)
+TEST_F(EngineSceneAttachment, ReattachingMovesTheChildBetweenParents)
 {
 	USceneComponent* Other = MakeComponent(TEXT("Other"));
 	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
@@ -142,7 +142,7 @@ TEST_F(SceneAttachment, ReattachingMovesTheChildBetweenParents)
 	EXPECT_FALSE(Child->IsAttachedTo(Parent));
 }
 
-TEST_F(SceneAttachment, ChildrenComponentsListsDescendantsDepthFirst)
+TEST_F(EngineSceneAttachment, ChildrenComponentsListsDescendantsDepthFirst)
 {
 	USceneComponent* Grandchild = MakeComponent(TEXT("Grandchild"));
 	USceneComponent* Sibling = MakeComponent(TEXT("Sibling"));
@@ -159,7 +159,7 @@ TEST_F(SceneAttachment, ChildrenComponentsListsDescendantsDepthFirst)
 	EXPECT_EQ(All, (TArray<USceneComponent*>{Child, Grandchild, Sibling}));
 }
 
-TEST_F(SceneAttachment, VisibilityPropagatesOnlyWhenAsked)
+TEST_F(EngineSceneAttachment, VisibilityPropagatesOnlyWhenAsked)
 {
 	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
 
@@ -177,7 +177,7 @@ TEST_F(SceneAttachment, VisibilityPropagatesOnlyWhenAsked)
 	EXPECT_TRUE(Child->GetVisibleFlag());
 }
 
-TEST_F(SceneAttachment, SetupAttachmentAttachesWhenTheComponentRegisters)
+TEST_F(EngineSceneAttachment, SetupAttachmentAttachesWhenTheComponentRegisters)
 {
 	USceneComponent* Pending = NewObject<USceneComponent>(Actor, TEXT("Pending"));
 	Pending->SetupAttachment(Parent);

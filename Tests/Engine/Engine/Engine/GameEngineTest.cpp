@@ -14,7 +14,7 @@
 namespace
 {
 	// The engine as the game executable runs it: GEngine, its game instance and game world.
-	class GameEngine : public testing::Test
+	class EngineGameEngine : public testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -44,7 +44,7 @@ namespace
 	};
 }
 
-TEST_F(GameEngine, InitGivesAGameInstanceWithAGameWorldInOneContext)
+TEST_F(EngineGameEngine, InitGivesAGameInstanceWithAGameWorldInOneContext)
 {
 	UWorld* World = Engine->GetGameWorld();
 	ASSERT_NE(World, nullptr);
@@ -62,7 +62,7 @@ TEST_F(GameEngine, InitGivesAGameInstanceWithAGameWorldInOneContext)
 	EXPECT_EQ(Engine->GameInstance->GetWorldContext(), Context);
 }
 
-TEST_F(GameEngine, ActorsReachTheGameInstanceThroughTheirWorld)
+TEST_F(EngineGameEngine, ActorsReachTheGameInstanceThroughTheirWorld)
 {
 	UWorld* World = Engine->GetGameWorld();
 	AActor* Actor = World->SpawnActor<AActor>();
@@ -72,7 +72,7 @@ TEST_F(GameEngine, ActorsReachTheGameInstanceThroughTheirWorld)
 	EXPECT_EQ(Engine->GetWorldFromContextObject(Engine, EGetWorldErrorMode::ReturnNull), nullptr);
 }
 
-TEST_F(GameEngine, TickRunsTheGameWorldAtTheFixedStepWhateverTimePassed)
+TEST_F(EngineGameEngine, TickRunsTheGameWorldAtTheFixedStepWhateverTimePassed)
 {
 	UWorld* World = Engine->GetGameWorld();
 	Engine->Tick(0.5f, false);
@@ -83,7 +83,7 @@ TEST_F(GameEngine, TickRunsTheGameWorldAtTheFixedStepWhateverTimePassed)
 	EXPECT_FLOAT_EQ(World->GetDeltaSeconds(), 0.25f);
 }
 
-TEST_F(GameEngine, PreExitEndsPlayWithQuitShutsTheInstanceDownAndReleasesTheWorld)
+TEST_F(EngineGameEngine, PreExitEndsPlayWithQuitShutsTheInstanceDownAndReleasesTheWorld)
 {
 	UWorld* World = Engine->GetGameWorld();
 	World->BeginPlay();

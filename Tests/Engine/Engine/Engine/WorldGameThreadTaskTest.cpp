@@ -4,9 +4,9 @@
 
 #include <future>
 
-using WorldGameThreadTasks = FWorldFixture;
+using EngineWorldGameThreadTasks = FWorldFixture;
 
-TEST_F(WorldGameThreadTasks, TaskPostedByAWorkerRunsOnTheGameThreadAtTheNextWorldTick)
+TEST_F(EngineWorldGameThreadTasks, TaskPostedByAWorkerRunsOnTheGameThreadAtTheNextWorldTick)
 {
 	FTaskGraphInterface::Get().ProcessThreadUntilIdle(ENamedThreads::GameThread);
 	bool bRan = false;

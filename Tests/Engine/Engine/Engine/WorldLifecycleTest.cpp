@@ -65,13 +65,13 @@ TEST_P(WorldLifecycleOrder, CreationRegistrationAndBeginPlayComeOnceInEngineOrde
 	EXPECT_TRUE(Actor->Child->HasBegunPlay());
 }
 
-INSTANTIATE_TEST_SUITE_P(SpawnTiming, WorldLifecycleOrder,
+INSTANTIATE_TEST_SUITE_P(EngineSpawnTiming, WorldLifecycleOrder,
 	testing::Values(FSpawnOrderCase{"SpawnThenBeginPlay", false}, FSpawnOrderCase{"BeginPlayThenSpawn", true}),
 	[](const testing::TestParamInfo<FSpawnOrderCase>& Info) { return std::string(Info.param.Name); });
 
-using WorldLifecycle = FWorldFixture;
+using EngineWorldLifecycle = FWorldFixture;
 
-TEST_F(WorldLifecycle, SpawnedActorOwnsItsConstructorComponentsWithTheRootAtTheSpawnTransform)
+TEST_F(EngineWorldLifecycle, SpawnedActorOwnsItsConstructorComponentsWithTheRootAtTheSpawnTransform)
 {
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"), FVector(10.0, 20.0, 30.0));
 	ASSERT_NE(Actor, nullptr);
@@ -90,7 +90,7 @@ TEST_F(WorldLifecycle, SpawnedActorOwnsItsConstructorComponentsWithTheRootAtTheS
 	EXPECT_TRUE(Actor->Child->GetComponentLocation().Equals(FVector(10.0, 20.0, 30.0)));
 }
 
-TEST_F(WorldLifecycle, ComponentAddedAfterBeginPlayIsCreatedRegisteredAndBeginsPlayOnRegistration)
+TEST_F(EngineWorldLifecycle, ComponentAddedAfterBeginPlayIsCreatedRegisteredAndBeginsPlayOnRegistration)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -118,7 +118,7 @@ TEST_F(WorldLifecycle, ComponentAddedAfterBeginPlayIsCreatedRegisteredAndBeginsP
 	EXPECT_EQ(Late->TickCount, 2);
 }
 
-TEST_F(WorldLifecycle, ComponentRegisteredBeforeWorldBeginPlayWaitsForTheActorsBeginPlay)
+TEST_F(EngineWorldLifecycle, ComponentRegisteredBeforeWorldBeginPlayWaitsForTheActorsBeginPlay)
 {
 	AActor* Actor = Spawn<AActor>(TEXT("Plain"));
 	UTickProbeComponent* Probe = NewObject<UTickProbeComponent>(Actor, TEXT("Probe"));
@@ -138,7 +138,7 @@ TEST_F(WorldLifecycle, ComponentRegisteredBeforeWorldBeginPlayWaitsForTheActorsB
 	EXPECT_EQ(Probe->BeginPlayCount, 1);
 }
 
-TEST_F(WorldLifecycle, ComponentCreatedOutsideAnyActorHasNoOwnerAndDoesNotRegister)
+TEST_F(EngineWorldLifecycle, ComponentCreatedOutsideAnyActorHasNoOwnerAndDoesNotRegister)
 {
 	UTickProbeComponent* Stray = NewObject<UTickProbeComponent>(World, TEXT("Stray"));
 	EXPECT_EQ(Stray->GetOwner(), nullptr);
@@ -147,7 +147,7 @@ TEST_F(WorldLifecycle, ComponentCreatedOutsideAnyActorHasNoOwnerAndDoesNotRegist
 	EXPECT_EQ(Stray->CreatedCount, 0);
 }
 
-TEST_F(WorldLifecycle, ActorSpawnedByABeginPlayBeginsPlayOnce)
+TEST_F(EngineWorldLifecycle, ActorSpawnedByABeginPlayBeginsPlayOnce)
 {
 	ALifecycleRecordingActor* First = Spawn<ALifecycleRecordingActor>(TEXT("First"));
 	World->OnWorldBeginPlay.AddLambda([this]() { Spawn<ALifecycleRecordingActor>(TEXT("Second")); });
@@ -178,11 +178,11 @@ TEST_P(WorldRefusedSpawn, GivesNoActor)
 	EXPECT_EQ(World->GetActorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, WorldRefusedSpawn,
+INSTANTIATE_TEST_SUITE_P(EngineSpawnClasses, WorldRefusedSpawn,
 	testing::Values(FRefusedSpawnCase{"NoClass", nullptr}, FRefusedSpawnCase{"NotAnActor", &UTickProbeComponent::StaticClass}),
 	[](const testing::TestParamInfo<FRefusedSpawnCase>& Info) { return std::string(Info.param.Name); });
 
-TEST_F(WorldLifecycle, SpawnNameTakenIsRefusedOrMadeUniqueByNameMode)
+TEST_F(EngineWorldLifecycle, SpawnNameTakenIsRefusedOrMadeUniqueByNameMode)
 {
 	Spawn<AActor>(TEXT("Taken"));
 
@@ -200,7 +200,7 @@ TEST_F(WorldLifecycle, SpawnNameTakenIsRefusedOrMadeUniqueByNameMode)
 	EXPECT_EQ(World->GetActorCount(), 2);
 }
 
-TEST_F(WorldLifecycle, DeferredSpawnWaitsForFinishSpawning)
+TEST_F(EngineWorldLifecycle, DeferredSpawnWaitsForFinishSpawning)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor =

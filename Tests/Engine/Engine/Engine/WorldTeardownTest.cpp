@@ -32,9 +32,9 @@ namespace
 	}
 }
 
-using WorldTeardown = FWorldFixture;
+using EngineWorldTeardown = FWorldFixture;
 
-TEST_F(WorldTeardown, DestroyEndsPlayUnregistersAndDestroysComponentsThenCollectionBeginsDestroy)
+TEST_F(EngineWorldTeardown, DestroyEndsPlayUnregistersAndDestroysComponentsThenCollectionBeginsDestroy)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -71,7 +71,7 @@ TEST_F(WorldTeardown, DestroyEndsPlayUnregistersAndDestroysComponentsThenCollect
 	EXPECT_FALSE(WeakRoot.IsValid());
 }
 
-TEST_F(WorldTeardown, LiveActorsSurviveCollectionWhileTheWorldLives)
+TEST_F(EngineWorldTeardown, LiveActorsSurviveCollectionWhileTheWorldLives)
 {
 	World->BeginPlay();
 	TWeakObjectPtr<ALifecycleRecordingActor> Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -87,7 +87,7 @@ TEST_F(WorldTeardown, LiveActorsSurviveCollectionWhileTheWorldLives)
 	EXPECT_EQ(FEngineTestEventLog::Count(TEXT("Recorder BeginDestroy")), 0);
 }
 
-TEST_F(WorldTeardown, DestroyedActorNoLongerTicks)
+TEST_F(EngineWorldTeardown, DestroyedActorNoLongerTicks)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -99,23 +99,26 @@ TEST_F(WorldTeardown, DestroyedActorNoLongerTicks)
 	EXPECT_EQ(Actor->Root->TickCount, 1);
 }
 
-TEST_F(WorldTeardown, ActorDestroyedInItsBeginPlayIsDestroyedOnceBeginPlayReturns)
+TEST_F(EngineWorldTeardown, ActorDestroyedDuringItsBeginPlayIsDestroyedOnceBeginPlayCompletes)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor =
 		World->SpawnActorDeferred<ALifecycleRecordingActor>(ALifecycleRecordingActor::StaticClass(), FTransform::Identity);
-	Actor->bDestroyInBeginPlay = true;
+	Actor->Root->bDestroyOwnerInBeginPlay = true;
 	Actor->FinishSpawning(FTransform::Identity);
 
 	const FString Name = Actor->GetName();
 	EXPECT_TRUE(Actor->IsPendingKillPending());
-	EXPECT_EQ(FEngineTestEventLog::Count(Name + TEXT(" BeginPlay")), 1);
 	EXPECT_EQ(FEngineTestEventLog::Count(Name + TEXT(" Destroyed")), 1);
-	// End play came after begin play had completed, not in the middle of it.
-	EXPECT_GT(FEngineTestEventLog::IndexOf(Name + TEXT(" EndPlay 0")), FEngineTestEventLog::IndexOf(Name + TEXT(" BeginPlay")));
+	// Every begin play of the actor and its components completed before play ended.
+	const int32 EndPlay = FEngineTestEventLog::IndexOf(Name + TEXT(" EndPlay 0"));
+	EXPECT_GT(EndPlay, FEngineTestEventLog::IndexOf(TEXT("Child BeginPlay")));
+	EXPECT_GT(EndPlay, FEngineTestEventLog::IndexOf(Name + TEXT(" BeginPlay")));
+	EXPECT_EQ(FEngineTestEventLog::Count(TEXT("Root EndPlay 0")), 1);
+	EXPECT_EQ(FEngineTestEventLog::Count(TEXT("Child EndPlay 0")), 1);
 }
 
-TEST_F(WorldTeardown, DestroyComponentEndsItsPlayAndLeavesTheOwner)
+TEST_F(EngineWorldTeardown, DestroyComponentEndsItsPlayAndLeavesTheOwner)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -140,7 +143,7 @@ TEST_F(WorldTeardown, DestroyComponentEndsItsPlayAndLeavesTheOwner)
 	EXPECT_TRUE(Actor->HasActorBegunPlay());
 }
 
-TEST_F(WorldTeardown, DestroyWorldEndsPlayAsRemovedFromWorldThenCollectionDestroysEverything)
+TEST_F(EngineWorldTeardown, DestroyWorldEndsPlayAsRemovedFromWorldThenCollectionDestroysEverything)
 {
 	World->BeginPlay();
 	TWeakObjectPtr<ALifecycleRecordingActor> Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -169,7 +172,7 @@ TEST_F(WorldTeardown, DestroyWorldEndsPlayAsRemovedFromWorldThenCollectionDestro
 	EXPECT_FALSE(WeakWorld.IsValid());
 }
 
-TEST_F(WorldTeardown, WorldRefusesSpawnsOnceTornDown)
+TEST_F(EngineWorldTeardown, WorldRefusesSpawnsOnceTornDown)
 {
 	World->CleanupWorld();
 	EXPECT_EQ(Spawn<AActor>(TEXT("Late")), nullptr);

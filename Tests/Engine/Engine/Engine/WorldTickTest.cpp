@@ -64,7 +64,7 @@ TEST_P(ActorTickGate, TicksOnlyWhenItCanAndIsEnabled)
 	EXPECT_EQ(Actor->IsActorTickEnabled() && Case.bCanEverTick, Case.ExpectedTicksIn3Frames > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ActorTickGate, testing::ValuesIn(TickGateCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(EngineTickSettings, ActorTickGate, testing::ValuesIn(TickGateCases), CaseName);
 
 TEST_P(ComponentTickGate, TicksOnlyWhenItCanAndIsEnabled)
 {
@@ -88,11 +88,11 @@ TEST_P(ComponentTickGate, TicksOnlyWhenItCanAndIsEnabled)
 	EXPECT_EQ(Probe->BeginPlayCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ComponentTickGate, testing::ValuesIn(TickGateCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(EngineTickSettings, ComponentTickGate, testing::ValuesIn(TickGateCases), CaseName);
 
-using WorldTick = FWorldFixture;
+using EngineWorldTick = FWorldFixture;
 
-TEST_F(WorldTick, NothingTicksBeforeBeginPlay)
+TEST_F(EngineWorldTick, NothingTicksBeforeBeginPlay)
 {
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
 	TickFrames(2);
@@ -106,7 +106,7 @@ TEST_F(WorldTick, NothingTicksBeforeBeginPlay)
 	EXPECT_EQ(Actor->Child->TickCount, 2);
 }
 
-TEST_F(WorldTick, TicksSeeTheFixedStepAsTheWorldDelta)
+TEST_F(EngineWorldTick, TicksSeeTheFixedStepAsTheWorldDelta)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -121,7 +121,7 @@ TEST_F(WorldTick, TicksSeeTheFixedStepAsTheWorldDelta)
 	EXPECT_FLOAT_EQ(UGameplayStatics::GetWorldDeltaSeconds(Actor), FrameDelta);
 }
 
-TEST_F(WorldTick, TimeAndFrameCountersAdvanceOncePerTick)
+TEST_F(EngineWorldTick, TimeAndFrameCountersAdvanceOncePerTick)
 {
 	const uint64 FrameCounterBefore = GFrameCounter;
 	const uint32 FrameNumberBefore = GFrameNumber;
@@ -134,7 +134,7 @@ TEST_F(WorldTick, TimeAndFrameCountersAdvanceOncePerTick)
 	EXPECT_FLOAT_EQ(World->GetDeltaSeconds(), FrameDelta);
 }
 
-TEST_F(WorldTick, TimeOnlyTickAdvancesTimeWithoutTicking)
+TEST_F(EngineWorldTick, TimeOnlyTickAdvancesTimeWithoutTicking)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -144,7 +144,7 @@ TEST_F(WorldTick, TimeOnlyTickAdvancesTimeWithoutTicking)
 	EXPECT_NEAR(World->GetTimeSeconds(), FrameDelta, 1e-7);
 }
 
-TEST_F(WorldTick, TickIntervalRunsOnTheFirstFrameThenOncePerIntervalWithTheTimeSinceTheLastRun)
+TEST_F(EngineWorldTick, TickIntervalRunsOnTheFirstFrameThenOncePerIntervalWithTheTimeSinceTheLastRun)
 {
 	World->BeginPlay();
 	ATickProbeActor* Actor = World->SpawnActorDeferred<ATickProbeActor>(ATickProbeActor::StaticClass(), FTransform::Identity);
@@ -161,7 +161,7 @@ TEST_F(WorldTick, TickIntervalRunsOnTheFirstFrameThenOncePerIntervalWithTheTimeS
 	EXPECT_NEAR(Actor->TickDeltas[2], 6 * FrameDelta, 1e-5);
 }
 
-TEST_F(WorldTick, TickStepsRunInOrderTasksActorsTimersCaptures)
+TEST_F(EngineWorldTick, TickStepsRunInOrderTasksActorsTimersCaptures)
 {
 	World->BeginPlay();
 	ATickProbeActor* Actor = World->SpawnActorDeferred<ATickProbeActor>(ATickProbeActor::StaticClass(), FTransform::Identity);
@@ -170,7 +170,7 @@ TEST_F(WorldTick, TickStepsRunInOrderTasksActorsTimersCaptures)
 
 	TArray<FString> Steps;
 	AsyncTask(ENamedThreads::GameThread, [&Steps, Actor]() { Steps.Add(FString::Printf(TEXT("task %d"), Actor->TickCount)); });
-	FTimerHandle Timer = World->GetTimerManager().SetTimerForNextTick([&Steps, Actor]() { Steps.Add(FString::Printf(TEXT("timer %d"), Actor->TickCount)); });
+	World->GetTimerManager().SetTimerForNextTick([&Steps, Actor]() { Steps.Add(FString::Printf(TEXT("timer %d"), Actor->TickCount)); });
 	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda(
 		[&Steps, Actor](UWorld*, ELevelTick, float) { Steps.Add(FString::Printf(TEXT("capture %d"), Actor->TickCount)); });
 

@@ -27,7 +27,7 @@ TEST_P(BlueprintEvents, FireOncePerEngineCall)
 	EXPECT_EQ(FEngineTestEventLog::Count(GetParam().Entry), GetParam().ExpectedAfterBeginPlayAnd3Ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, BlueprintEvents,
+INSTANTIATE_TEST_SUITE_P(EngineEvents, BlueprintEvents,
 	testing::Values(FEventCase{"ActorBeginPlay", TEXT("Recorder Event ReceiveBeginPlay"), 1},
 		FEventCase{"ActorTick", TEXT("Recorder Event ReceiveTick"), 3},
 		FEventCase{"ComponentBeginPlay", TEXT("Root Event ReceiveBeginPlay"), 1},
@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Events, BlueprintEvents,
 		FEventCase{"NoEndPlayWhilePlaying", TEXT("Recorder Event ReceiveEndPlay"), 0}),
 	[](const testing::TestParamInfo<FEventCase>& Info) { return std::string(Info.param.Name); });
 
-using BlueprintEventsOnce = FWorldFixture;
+using EngineBlueprintEventsOnce = FWorldFixture;
 
-TEST_F(BlueprintEventsOnce, TickEventCarriesTheDeltaAndActorsTickBeforeTheirComponents)
+TEST_F(EngineBlueprintEventsOnce, TickEventCarriesTheDeltaAndActorsTickBeforeTheirComponents)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor = Spawn<ALifecycleRecordingActor>(TEXT("Recorder"));
@@ -53,7 +53,7 @@ TEST_F(BlueprintEventsOnce, TickEventCarriesTheDeltaAndActorsTickBeforeTheirComp
 	EXPECT_EQ(FEngineTestEventLog::Entries(), Expected);
 }
 
-TEST_F(BlueprintEventsOnce, EventsAreReflectedFunctionsOfTheEngineClasses)
+TEST_F(EngineBlueprintEventsOnce, EventsAreReflectedFunctionsOfTheEngineClasses)
 {
 	struct FEventName
 	{

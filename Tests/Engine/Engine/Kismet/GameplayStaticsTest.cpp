@@ -4,9 +4,9 @@
 #include "LifecycleRecordingActor.h"
 #include "TickProbeActor.h"
 
-using GameplayStatics = FWorldFixture;
+using EngineGameplayStatics = FWorldFixture;
 
-TEST_F(GameplayStatics, AllActorsOfClassListsLiveActorsOfThatClassInSpawnOrder)
+TEST_F(EngineGameplayStatics, AllActorsOfClassListsLiveActorsOfThatClassInSpawnOrder)
 {
 	ATickProbeActor* First = Spawn<ATickProbeActor>(TEXT("First"));
 	Spawn<ALifecycleRecordingActor>(TEXT("Other"));
@@ -23,7 +23,7 @@ TEST_F(GameplayStatics, AllActorsOfClassListsLiveActorsOfThatClassInSpawnOrder)
 	EXPECT_EQ(UGameplayStatics::GetActorOfClass(World, ATickProbeActor::StaticClass()), First);
 }
 
-TEST_F(GameplayStatics, ObjectWithoutAWorldGivesNeutralAnswers)
+TEST_F(EngineGameplayStatics, ObjectWithoutAWorldGivesNeutralAnswers)
 {
 	UObject* Stray = NewObject<UObject>(GetTransientPackage(), TEXT("Stray"));
 	TArray<AActor*> Found = {nullptr};
@@ -37,7 +37,7 @@ TEST_F(GameplayStatics, ObjectWithoutAWorldGivesNeutralAnswers)
 	EXPECT_EQ(UGameplayStatics::GetActorOfClass(Stray, AActor::StaticClass()), nullptr);
 }
 
-TEST_F(GameplayStatics, GetGameInstanceIsNullInAWorldWithoutOne)
+TEST_F(EngineGameplayStatics, GetGameInstanceIsNullInAWorldWithoutOne)
 {
 	AActor* Actor = Spawn<AActor>(TEXT("Plain"));
 	EXPECT_EQ(UGameplayStatics::GetGameInstance(Actor), nullptr);

@@ -1,12 +1,18 @@
 #include "TimerData.h"
 
+bool FTimerData::HasCall() const
+{
+	return Delegate.IsBound() || DynamicDelegate.IsBound() || static_cast<bool>(Callback);
+}
+
 bool FTimerData::CanBeCalled() const
 {
-	if (Delegate.IsBound())
-	{
-		return true;
-	}
-	return !bHasCall || static_cast<bool>(Callback);
+	return !bHasCall || HasCall();
+}
+
+bool FTimerData::IsBoundToObject(const void* Object) const
+{
+	return Delegate.IsBoundToObject(Object) || DynamicDelegate.IsBoundToObject(Object);
 }
 
 void FTimerData::Call()
@@ -14,6 +20,10 @@ void FTimerData::Call()
 	if (Delegate.IsBound())
 	{
 		Delegate.Execute();
+	}
+	else if (DynamicDelegate.IsBound())
+	{
+		DynamicDelegate.Execute();
 	}
 	else if (Callback)
 	{

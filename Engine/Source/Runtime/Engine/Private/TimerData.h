@@ -21,6 +21,7 @@ struct FTimerData
 {
 	FTimerHandle Handle;
 	FTimerDelegate Delegate;
+	FTimerDynamicDelegate DynamicDelegate;
 	TFunction<void()> Callback;
 	bool bHasCall = false;
 	bool bLoop = false;
@@ -28,7 +29,11 @@ struct FTimerData
 	double ExpireTime = 0.0;
 	ETimerStatus Status = ETimerStatus::Pending;
 
+	// Whether something was given to call (a timer may have nothing to call).
+	bool HasCall() const;
+
 	// False once the object the delegate is bound to is gone.
 	bool CanBeCalled() const;
+	bool IsBoundToObject(const void* Object) const;
 	void Call();
 };

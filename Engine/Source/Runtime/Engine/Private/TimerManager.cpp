@@ -9,29 +9,50 @@ FTimerManager::~FTimerManager() = default;
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop, float InFirstDelay)
 {
-	FTimerDelegate Delegate = InDelegate;
-	InternalSetTimer(InOutHandle, MoveTemp(Delegate), TFunction<void()>(), InRate, InbLoop, InFirstDelay);
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->Delegate = InDelegate;
+	InternalSetTimer(InOutHandle, MoveTemp(Timer), InRate, InbLoop, InFirstDelay);
+}
+
+void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDynamicDelegate& InDynDelegate, float InRate, bool InbLoop,
+	float InFirstDelay)
+{
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->DynamicDelegate = InDynDelegate;
+	InternalSetTimer(InOutHandle, MoveTemp(Timer), InRate, InbLoop, InFirstDelay);
 }
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, float InRate, bool InbLoop, float InFirstDelay)
 {
-	InternalSetTimer(InOutHandle, FTimerDelegate(), MoveTemp(Callback), InRate, InbLoop, InFirstDelay);
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->Callback = MoveTemp(Callback);
+	InternalSetTimer(InOutHandle, MoveTemp(Timer), InRate, InbLoop, InFirstDelay);
 }
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, float InRate, bool InbLoop, float InFirstDelay)
 {
-	InternalSetTimer(InOutHandle, FTimerDelegate(), TFunction<void()>(), InRate, InbLoop, InFirstDelay);
+	InternalSetTimer(InOutHandle, MakeUnique<FTimerData>(), InRate, InbLoop, InFirstDelay);
 }
 
 FTimerHandle FTimerManager::SetTimerForNextTick(const FTimerDelegate& InDelegate)
 {
-	FTimerDelegate Delegate = InDelegate;
-	return InternalSetTimerForNextTick(MoveTemp(Delegate), TFunction<void()>());
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->Delegate = InDelegate;
+	return InternalSetTimerForNextTick(MoveTemp(Timer));
+}
+
+FTimerHandle FTimerManager::SetTimerForNextTick(const FTimerDynamicDelegate& InDynDelegate)
+{
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->DynamicDelegate = InDynDelegate;
+	return InternalSetTimerForNextTick(MoveTemp(Timer));
 }
 
 FTimerHandle FTimerManager::SetTimerForNextTick(TFunction<void()>&& Callback)
 {
-	return InternalSetTimerForNextTick(FTimerDelegate(), MoveTemp(Callback));
+	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
+	Timer->Callback = MoveTemp(Callback);
+	return InternalSetTimerForNextTick(MoveTemp(Timer));
 }
 
 void FTimerManager::ClearTimer(FTimerHandle& InHandle)
@@ -49,7 +70,7 @@ void FTimerManager::ClearAllTimersForObject(const void* Object)
 	TArray<FTimerHandle> Bound;
 	for (const TUniquePtr<FTimerData>& Timer : Timers)
 	{
-		if (Timer->Delegate.IsBoundToObject(Object))
+		if (Timer->IsBoundToObject(Object))
 		{
 			Bound.Add(Timer->Handle);
 		}
@@ -217,8 +238,7 @@ double FTimerManager::GetTime() const
 	return InternalTime;
 }
 
-void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& Delegate, TFunction<void()>&& Callback, float InRate,
-	bool InbLoop, float InFirstDelay)
+void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, TUniquePtr<FTimerData> Timer, float InRate, bool InbLoop, float InFirstDelay)
 {
 	InternalClearTimer(InOutHandle);
 	InOutHandle.Invalidate();
@@ -226,10 +246,7 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&&
 	{
 		return;
 	}
-	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
-	Timer->bHasCall = Delegate.IsBound() || static_cast<bool>(Callback);
-	Timer->Delegate = MoveTemp(Delegate);
-	Timer->Callback = MoveTemp(Callback);
+	Timer->bHasCall = Timer->HasCall();
 	Timer->bLoop = InbLoop;
 	Timer->Rate = InRate;
 	const double FirstDelay = InFirstDelay >= 0.f ? double(InFirstDelay) : double(InRate);
@@ -246,12 +263,9 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&&
 	InOutHandle = AddTimer(MoveTemp(Timer));
 }
 
-FTimerHandle FTimerManager::InternalSetTimerForNextTick(FTimerDelegate&& Delegate, TFunction<void()>&& Callback)
+FTimerHandle FTimerManager::InternalSetTimerForNextTick(TUniquePtr<FTimerData> Timer)
 {
-	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
-	Timer->bHasCall = Delegate.IsBound() || static_cast<bool>(Callback);
-	Timer->Delegate = MoveTemp(Delegate);
-	Timer->Callback = MoveTemp(Callback);
+	Timer->bHasCall = Timer->HasCall();
 	// Expiring now, it is past due on the next Tick and not within the one that may be running.
 	Timer->ExpireTime = InternalTime;
 	Timer->Status = ETimerStatus::Active;

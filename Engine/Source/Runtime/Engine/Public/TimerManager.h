@@ -5,8 +5,11 @@
 #include "Engine/TimerHandle.h"
 #include "Templates/Function.h"
 #include "Templates/UniquePtr.h"
+#include "UObject/Object.h"
+#include "TimerManager.generated.h"
 
 DECLARE_DELEGATE(FTimerDelegate);
+DECLARE_DYNAMIC_DELEGATE(FTimerDynamicDelegate);
 
 struct FTimerData;
 
@@ -40,6 +43,8 @@ public:
 		bool InbLoop = false, float InFirstDelay = -1.f);
 
 	void SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop, float InFirstDelay = -1.f);
+	void SetTimer(FTimerHandle& InOutHandle, const FTimerDynamicDelegate& InDynDelegate, float InRate, bool InbLoop,
+		float InFirstDelay = -1.f);
 	void SetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, float InRate, bool InbLoop, float InFirstDelay = -1.f);
 
 	// A timer that calls nothing: only its state can be queried.
@@ -50,6 +55,7 @@ public:
 	FTimerHandle SetTimerForNextTick(UserClass* InObj, void (UserClass::*InTimerMethod)());
 
 	FTimerHandle SetTimerForNextTick(const FTimerDelegate& InDelegate);
+	FTimerHandle SetTimerForNextTick(const FTimerDynamicDelegate& InDynDelegate);
 	FTimerHandle SetTimerForNextTick(TFunction<void()>&& Callback);
 
 	// Clears the timer and invalidates the handle. Clearing a timer from its own callback is safe.
@@ -82,9 +88,8 @@ public:
 	double GetTime() const;
 
 private:
-	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& Delegate, TFunction<void()>&& Callback, float InRate, bool InbLoop,
-		float InFirstDelay);
-	FTimerHandle InternalSetTimerForNextTick(FTimerDelegate&& Delegate, TFunction<void()>&& Callback);
+	void InternalSetTimer(FTimerHandle& InOutHandle, TUniquePtr<FTimerData> Timer, float InRate, bool InbLoop, float InFirstDelay);
+	FTimerHandle InternalSetTimerForNextTick(TUniquePtr<FTimerData> Timer);
 	FTimerHandle AddTimer(TUniquePtr<FTimerData> Timer);
 	void InternalClearTimer(FTimerHandle InHandle);
 	void RemoveTimer(FTimerHandle InHandle);
@@ -104,18 +109,18 @@ template <class UserClass>
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate,
 	bool InbLoop, float InFirstDelay)
 {
-	InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), TFunction<void()>(), InRate, InbLoop, InFirstDelay);
+	SetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 }
 
 template <class UserClass>
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)() const, float InRate,
 	bool InbLoop, float InFirstDelay)
 {
-	InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), TFunction<void()>(), InRate, InbLoop, InFirstDelay);
+	SetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 }
 
 template <class UserClass>
 FTimerHandle FTimerManager::SetTimerForNextTick(UserClass* InObj, void (UserClass::*InTimerMethod)())
 {
-	return InternalSetTimerForNextTick(FTimerDelegate::CreateUObject(InObj, InTimerMethod), TFunction<void()>());
+	return SetTimerForNextTick(FTimerDelegate::CreateUObject(InObj, InTimerMethod));
 }

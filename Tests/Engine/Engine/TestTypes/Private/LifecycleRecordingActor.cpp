@@ -23,10 +23,6 @@ void ALifecycleRecordingActor::BeginPlay()
 {
 	Super::BeginPlay();
 	FEngineTestEventLog::Record(this, TEXT("BeginPlay"));
-	if (bDestroyInBeginPlay)
-	{
-		Destroy();
-	}
 }
 
 void ALifecycleRecordingActor::Tick(float DeltaSeconds)

@@ -1,6 +1,7 @@
 #include "LifecycleRecordingComponent.h"
 
 #include "EngineTestEventLog.h"
+#include "GameFramework/Actor.h"
 #include "Kismet/GameplayStatics.h"
 
 ULifecycleRecordingComponent::ULifecycleRecordingComponent()
@@ -25,6 +26,10 @@ void ULifecycleRecordingComponent::BeginPlay()
 {
 	Super::BeginPlay();
 	FEngineTestEventLog::Record(this, TEXT("BeginPlay"));
+	if (bDestroyOwnerInBeginPlay)
+	{
+		GetOwner()->Destroy();
+	}
 }
 
 void ULifecycleRecordingComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)

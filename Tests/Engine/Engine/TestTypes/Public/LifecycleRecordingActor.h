@@ -2,9 +2,8 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "LifecycleRecordingComponent.h"
 #include "LifecycleRecordingActor.generated.h"
-
-class ULifecycleRecordingComponent;
 
 // An actor with two recording components made in its constructor (Root, and Child attached to
 // it) that records its own lifecycle calls and the events reaching it through ProcessEvent.
@@ -26,9 +25,6 @@ public:
 	float LastTickDelta = 0.f;
 	float LastWorldDeltaInTick = 0.f;
 	float LastReceiveTickDelta = 0.f;
-
-	// Destroys the actor from its own BeginPlay when set.
-	bool bDestroyInBeginPlay = false;
 
 	virtual void PostInitializeComponents() override;
 	virtual void Tick(float DeltaSeconds) override;

@@ -20,6 +20,9 @@ public:
 	ELevelTick LastTickType = LEVELTICK_TimeOnly;
 	FActorComponentTickFunction* LastTickFunction = nullptr;
 
+	// Destroys the owner from this component's BeginPlay, in the middle of the owner's.
+	bool bDestroyOwnerInBeginPlay = false;
+
 	virtual void OnComponentCreated() override;
 	virtual void InitializeComponent() override;
 	virtual void BeginPlay() override;

@@ -4,6 +4,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "UObject/GarbageCollection.h"
+#include "UObject/ReferenceCollector.h"
 
 UEngine::UEngine()
 	: bUseFixedFrameRate(true)

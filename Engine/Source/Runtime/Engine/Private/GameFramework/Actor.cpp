@@ -265,7 +265,8 @@ void AActor::DispatchBeginPlay(bool bFromLevelStreaming)
 	}
 	ActorHasBegunPlay = EActorBeginPlayState::BeginningPlay;
 	BeginPlay();
-	if (ActorHasBegunPlay != EActorBeginPlayState::HasBegunPlay)
+	// The base moves the state on; an actor destroyed after it ran has already ended play again.
+	if (ActorHasBegunPlay == EActorBeginPlayState::BeginningPlay)
 	{
 		UE_LOG(LogActor, Error, TEXT("%s failed to route BeginPlay: call Super::BeginPlay() in its BeginPlay"), *GetFullName());
 		ActorHasBegunPlay = EActorBeginPlayState::HasBegunPlay;

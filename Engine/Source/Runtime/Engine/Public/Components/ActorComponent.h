@@ -41,7 +41,6 @@ public:
 	bool ComponentHasTag(FName Tag) const;
 
 	// The owning actor: the first actor in the outer chain.
-	UFUNCTION(BlueprintCallable, Category = "Components")
 	AActor* GetOwner() const;
 
 	template <class T>

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
+#include "EngineTypes.generated.h"
 
 // Why an actor or component stops playing.
+UENUM(BlueprintType)
 namespace EEndPlayReason
 {
 	enum Type
@@ -20,6 +23,7 @@ namespace EEndPlayReason
 	};
 }
 
+UENUM(BlueprintType)
 namespace EComponentMobility
 {
 	enum Type

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
 #include "Templates/SubclassOf.h"
 #include "GameEngine.generated.h"
 

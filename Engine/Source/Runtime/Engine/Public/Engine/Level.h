@@ -3,6 +3,8 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
 #include "Level.generated.h"
 
 class AActor;

@@ -5,6 +5,8 @@
 #include "Engine/ActorSpawnParameters.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/GameInstance.h"
+#include "Engine/Level.h"
 #include "Engine/WorldDelegates.h"
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"

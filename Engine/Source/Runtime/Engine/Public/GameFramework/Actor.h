@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Templates/SubclassOf.h"
+#include "Components/SceneComponent.h"
 #include "Engine/ActorTickFunction.h"
 #include "Engine/EngineTypes.h"
 #include "Actor.generated.h"
