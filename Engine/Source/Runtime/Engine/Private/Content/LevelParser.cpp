@@ -4,8 +4,6 @@
 #include "Content/ContentTransformText.h"
 #include "Content/TimelineEntryParser.h"
 
-#include <algorithm>
-
 namespace
 {
 	// The parse of one level file: the statements in order, with the actor and component open.
@@ -387,8 +385,7 @@ namespace
 		bool FinishTimeline()
 		{
 			TArray<FTimelineEntryDescription>& Timeline = Level.Timeline;
-			std::stable_sort(Timeline.begin(), Timeline.end(),
-				[](const FTimelineEntryDescription& A, const FTimelineEntryDescription& B) { return A.Frame < B.Frame; });
+			Timeline.StableSort([](const FTimelineEntryDescription& A, const FTimelineEntryDescription& B) { return A.Frame < B.Frame; });
 			for (int32 Index = 0; Index < Timeline.Num(); ++Index)
 			{
 				if (!CheckNameAndReferences(Index))

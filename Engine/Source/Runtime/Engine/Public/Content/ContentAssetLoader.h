@@ -16,7 +16,8 @@ public:
 	static void InstallLoadHook();
 
 	// The data asset at "/Root/Folder/Asset.Asset", created in its package "/Root/Folder/Asset" on
-	// the first load; later loads return the same object while it lives. Null with the error.
+	// the first load and kept for the rest of the run: later loads return the same object. A failed
+	// load leaves no object behind. Null with the error.
 	static UObject* LoadAsset(const FString& ObjectPath, FContentError& OutError);
 
 	// Reads and parses the level at ObjectPath ("/Game/Maps/Sample" or "/Game/Maps/Sample.Sample").

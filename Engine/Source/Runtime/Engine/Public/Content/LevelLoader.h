@@ -6,6 +6,7 @@
 #include "Content/LevelObjects.h"
 #include "Content/LevelTimeline.h"
 
+class UClass;
 class UWorld;
 
 // Builds a parsed level in a world through reflection: actors and components by class path,

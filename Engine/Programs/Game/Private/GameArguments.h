@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+// The command line of the game: KelvodaGame <Project.uproject> [<level asset path>] [-frames=N].
+struct FGameArguments
+{
+	FString ProjectFile;
+
+	// Empty: the game's default map from the engine configuration.
+	FString LevelPath;
+
+	// -frames=N; otherwise the level's own count.
+	bool bHasFrames = false;
+	int32 Frames = 0;
+
+	// The whole command line after the program's name, for FCommandLine.
+	FString CommandLine;
+
+	// False with the problem for a missing project file argument, an unknown option or a bad count.
+	static bool Parse(int32 ArgC, const char* const* ArgV, FGameArguments& OutArguments, FString& OutProblem);
+
+	static const TCHAR* Usage();
+};

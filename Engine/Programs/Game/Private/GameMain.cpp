@@ -1,0 +1,6 @@
+#include "GameSession.h"
+
+int main(int ArgC, char** ArgV)
+{
+	return FGameSession::Run(ArgC, ArgV);
+}

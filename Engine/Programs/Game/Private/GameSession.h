@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Content/LevelDescription.h"
+#include "Content/LevelObjects.h"
+#include "Content/LevelTimeline.h"
+#include "GameArguments.h"
+
+class UWorld;
+class UGameEngine;
+
+// One run of the game: boots the engine for the project, plays one level headless for a fixed number
+// of frames with its timeline, and shuts down. Every failure is logged with where it happened and
+// what to do, and makes Run return non-zero.
+class FGameSession
+{
+public:
+	// The process exit code: 0 after a full play, 1 when the project or the level cannot be played,
+	// 2 for a bad command line.
+	static int32 Run(int32 ArgC, const char* const* ArgV);
+
+private:
+	explicit FGameSession(const FGameArguments& InArguments);
+
+	bool Boot();
+	bool MountContent();
+	bool LoadModules();
+	bool LoadLevelDescription();
+	bool StartWorld();
+	bool DecideFrames();
+	bool Play();
+	void Shutdown();
+
+	bool Fail(const FString& Message);
+
+	FGameArguments Arguments;
+	// The project's modules, then those of its enabled plug-ins.
+	TArray<FString> ModulesToLoad;
+	FLevelDescription Level;
+	FLevelObjects Objects;
+	FLevelTimeline Timeline;
+	int32 FramesToPlay = 0;
+	UWorld* World = nullptr;
+	UGameEngine* GameEngine = nullptr;
+	bool bLoggingStarted = false;
+};

@@ -1,0 +1,133 @@
+#include "Content/ContentAssetLoader.h"
+
+#include "Content/ContentLog.h"
+#include "Content/ContentMountPoints.h"
+#include "Content/ContentPropertyWriter.h"
+#include "Content/DataAssetParser.h"
+#include "Content/LevelLoader.h"
+#include "Content/LevelParser.h"
+#include "GameFramework/Actor.h"
+#include "Components/ActorComponent.h"
+#include "Misc/FileHelper.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace
+{
+	bool ReadAssetFile(const FString& ObjectPath, EContentAssetKind Kind, FContentAssetFile& OutFile, FString& OutText, FContentError& OutError)
+	{
+		FString Problem;
+		if (!FContentMountPoints::Get().Resolve(ObjectPath, OutFile, Problem))
+		{
+			OutError = FContentError::At(ObjectPath, 0, Problem);
+			return false;
+		}
+		if (OutFile.Kind != Kind)
+		{
+			const TCHAR* What = Kind == EContentAssetKind::Level ? TEXT("a level") : TEXT("a data asset");
+			OutError = FContentError::At(OutFile.DisplayPath, 0, FString::Printf(TEXT("'%s' is not %s"), *ObjectPath, What));
+			return false;
+		}
+		if (!FFileHelper::LoadFileToString(OutText, *OutFile.FilePath))
+		{
+			OutError = FContentError::At(OutFile.DisplayPath, 0, TEXT("the file cannot be read"));
+			return false;
+		}
+		return true;
+	}
+
+	UClass* FindAssetClass(const FDataAssetDescription& Asset, FContentError& OutError)
+	{
+		FString Problem;
+		UClass* Class = FLevelLoader::FindClass(Asset.ClassPath, nullptr, TEXT(""), Problem);
+		if (Class && (Class->IsChildOf(AActor::StaticClass()) || Class->IsChildOf(UActorComponent::StaticClass())))
+		{
+			Problem = FString::Printf(TEXT("class %s is an actor or component class; a data asset needs another class"),
+				*FContentPropertyWriter::TypeName(Class));
+			Class = nullptr;
+		}
+		if (!Class)
+		{
+			OutError = FContentError::At(Asset.File, Asset.ClassLine, FString::Printf(TEXT("Asset: %s"), *Problem));
+		}
+		return Class;
+	}
+}
+
+void FContentAssetLoader::InstallLoadHook()
+{
+	SetLoadObjectHook([](const FString& ObjectPath) -> UObject*
+	{
+		FContentError Error;
+		UObject* Object = LoadAsset(ObjectPath, Error);
+		if (!Object)
+		{
+			UE_LOG(LogContent, Error, TEXT("%s"), *Error.ToString());
+		}
+		return Object;
+	});
+}
+
+UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError& OutError)
+{
+	FContentAssetFile File;
+	FString Text;
+	if (!ReadAssetFile(ObjectPath, EContentAssetKind::DataAsset, File, Text, OutError))
+	{
+		return nullptr;
+	}
+	if (UObject* Existing = StaticFindObject(UObject::StaticClass(), nullptr, *File.ObjectPath()))
+	{
+		return Existing;
+	}
+	FDataAssetDescription Asset;
+	if (!FDataAssetParser::Parse(Text, File.DisplayPath, Asset, OutError))
+	{
+		return nullptr;
+	}
+	UClass* Class = FindAssetClass(Asset, OutError);
+	if (!Class)
+	{
+		return nullptr;
+	}
+	// The values go into a scratch object first, so that a failed load leaves nothing under the asset's name.
+	UObject* Scratch = NewObject<UObject>(GetTransientPackageAsObject(), Class, NAME_None, RF_Transient);
+	const bool bApplied = Scratch && FContentPropertyWriter::Apply(Scratch, Asset.Properties, File.DisplayPath, TEXT("Asset"), OutError);
+	UObject* Object = nullptr;
+	if (bApplied)
+	{
+		UPackage* Package = CreatePackage(*File.PackageName);
+		Object = NewObject<UObject>(Package, Class, FName(*File.ObjectName), RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted, Scratch);
+	}
+	if (Scratch)
+	{
+		Scratch->MarkAsGarbage();
+	}
+	if (!bApplied)
+	{
+		return nullptr;
+	}
+	if (!Object)
+	{
+		OutError = FContentError::At(File.DisplayPath, Asset.ClassLine,
+			FString::Printf(TEXT("Asset: no object of class %s could be made"), *FContentPropertyWriter::TypeName(Class)));
+		return nullptr;
+	}
+	// Loaded content stays loaded for the rest of the run, so every later load finds the same object.
+	Object->AddToRoot();
+	UE_LOG(LogContent, Log, TEXT("Loaded %s from %s"), *File.ObjectPath(), *File.DisplayPath);
+	return Object;
+}
+
+bool FContentAssetLoader::LoadLevel(const FString& ObjectPath, FLevelDescription& OutLevel, FContentError& OutError)
+{
+	FContentAssetFile File;
+	FString Text;
+	if (!ReadAssetFile(ObjectPath, EContentAssetKind::Level, File, Text, OutError))
+	{
+		return false;
+	}
+	return FLevelParser::Parse(Text, File.DisplayPath, OutLevel, OutError);
+}

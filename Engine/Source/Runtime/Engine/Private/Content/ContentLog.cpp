@@ -1,0 +1,3 @@
+#include "Content/ContentLog.h"
+
+DEFINE_LOG_CATEGORY(LogContent);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Content/ContentError.h"
+#include "Content/LevelDescription.h"
+#include "Content/LevelObjects.h"
+#include "Content/LevelTimeline.h"
+#include "CoreMinimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class UWorld;
+
+// A game world for each test, destroyed and collected after it, and the level text loaded into it.
+class FContentWorldFixture : public testing::Test
+{
+protected:
+	UWorld* World = nullptr;
+	FLevelDescription Level;
+	FLevelObjects Objects;
+	FLevelTimeline Timeline;
+
+	void SetUp() override;
+	void TearDown() override;
+
+	// Parses and loads; the error's text, or "" when the load succeeded.
+	std::string Load(const std::string& LevelText);
+
+	// Loads and fails the test on an error.
+	void LoadOrFail(const std::string& LevelText);
+
+	template <typename T>
+	T* Component(const TCHAR* ActorName, const TCHAR* ComponentName) const;
+};
+
+#include "Components/ActorComponent.h"
+
+template <typename T>
+T* FContentWorldFixture::Component(const TCHAR* ActorName, const TCHAR* ComponentName) const
+{
+	return Cast<T>(Objects.FindComponent(ActorName, ComponentName));
+}
