@@ -9,6 +9,12 @@
 DEFINE_LOG_CATEGORY_STATIC(LogCoreBRegistryProbe, Warning, All);
 DEFINE_LOG_CATEGORY_STATIC(LogCoreBCappedProbe, Log, Display);
 
+struct FCoreBCategoryOwner
+{
+	DECLARE_LOG_CATEGORY_CLASS(LogCoreBClassScoped, Warning, All);
+};
+DEFINE_LOG_CATEGORY_CLASS(FCoreBCategoryOwner, LogCoreBClassScoped)
+
 namespace
 {
 	// Runs during static initialisation, before any test, in whatever order the linker chose.
@@ -109,6 +115,16 @@ namespace
 		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("LogTemp"))), &LogTemp);
 		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("logcorebregistryprobe"))), &LogCoreBRegistryProbe);
 		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("LogNeverDefined"))), nullptr);
+	}
+
+	TEST_F(LogCategoryRegistryTest, ClassScopedCategoriesLogAndAreRegistered)
+	{
+		FOutputDeviceCapture Capture;
+		UE_LOG(FCoreBCategoryOwner::LogCoreBClassScoped, Display, TEXT("below the default"));
+		UE_LOG(FCoreBCategoryOwner::LogCoreBClassScoped, Warning, TEXT("kept"));
+		EXPECT_EQ(Capture.GetLines().Num(), 1);
+		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("LogCoreBClassScoped"))),
+		          &FCoreBCategoryOwner::LogCoreBClassScoped);
 	}
 
 	TEST_F(LogCategoryRegistryTest, LogCommandsSetVerbositiesWithinTheCap)
