@@ -14,26 +14,29 @@ class DynamicDelegateTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		for (UGcTestNode*& Node : Nodes)
+		for (int32 Index = 0; Index < 3; ++Index)
 		{
-			Node = NewObject<UGcTestNode>();
-			Node->AddToRoot();
+			Nodes[Index] = NewObject<UGcTestNode>();
+			Nodes[Index]->AddToRoot();
+			Alive[Index] = Nodes[Index];
 		}
 	}
 
 	void TearDown() override
 	{
-		for (UGcTestNode* Node : Nodes)
+		// Some tests destroy their nodes: only the weak pointers know which.
+		for (const TWeakObjectPtr<UGcTestNode>& Node : Alive)
 		{
-			if (IsValid(Node))
+			if (UGcTestNode* Live = Node.Get(true))
 			{
-				Node->RemoveFromRoot();
+				Live->RemoveFromRoot();
 			}
 		}
 		CollectGarbage();
 	}
 
 	UGcTestNode* Nodes[3] = {};
+	TWeakObjectPtr<UGcTestNode> Alive[3];
 };
 
 TEST_F(DynamicDelegateTest, AddDynamicBindsByTheFunctionsName)
