@@ -123,8 +123,7 @@ namespace
 		UE_LOG(FCoreBCategoryOwner::LogCoreBClassScoped, Display, TEXT("below the default"));
 		UE_LOG(FCoreBCategoryOwner::LogCoreBClassScoped, Warning, TEXT("kept"));
 		EXPECT_EQ(Capture.GetLines().Num(), 1);
-		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("LogCoreBClassScoped"))),
-		          &FCoreBCategoryOwner::LogCoreBClassScoped);
+		EXPECT_EQ(FLogCategoryRegistry::Get().Find(FName(TEXT("LogCoreBClassScoped"))), &FCoreBCategoryOwner::LogCoreBClassScoped);
 	}
 
 	TEST_F(LogCategoryRegistryTest, LogCommandsSetVerbositiesWithinTheCap)
