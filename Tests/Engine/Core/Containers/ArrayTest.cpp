@@ -389,3 +389,24 @@ TEST_F(ArrayDeathTest, OutOfRangeAccessIsFatal)
 	EXPECT_DEATH((void)Empty.Last(), "out of bounds");
 	EXPECT_DEATH((void)Empty.Pop(), "out of bounds");
 }
+
+TEST_F(ArrayDeathTest, ChangingTheSizeDuringRangeForIsFatal)
+{
+	TArray<int32> Items = Values({1, 2, 3});
+	auto AddWhileIterating = [&Items]()
+	{
+		for (int32 Value : Items)
+		{
+			Items.Add(Value);
+		}
+	};
+	EXPECT_DEATH(AddWhileIterating(), "Array has changed during ranged-for iteration");
+	auto RemoveWhileIterating = [&Items]()
+	{
+		for (int32 Value : Items)
+		{
+			Items.Remove(Value);
+		}
+	};
+	EXPECT_DEATH(RemoveWhileIterating(), "Array has changed during ranged-for iteration");
+}

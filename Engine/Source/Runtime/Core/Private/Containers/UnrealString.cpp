@@ -58,7 +58,7 @@ FString::FString(std::u16string_view String)
 
 FString& FString::operator=(const TCHAR* String)
 {
-	if (String >= Data.begin() && String < Data.end())
+	if (String >= Data.GetData() && String < Data.GetData() + Data.Num())
 	{
 		// Assigning from inside this string: copy before the storage is reused.
 		return *this = FString(String);
@@ -132,7 +132,7 @@ FString& FString::Append(const TCHAR* Text, int32 Count)
 	{
 		return *this;
 	}
-	if (Text >= Data.begin() && Text < Data.end())
+	if (Text >= Data.GetData() && Text < Data.GetData() + Data.Num())
 	{
 		return Append(FString(Count, Text));
 	}
@@ -161,7 +161,7 @@ FString& FString::PathAppend(const TCHAR* Path, int32 Count)
 	{
 		return *this;
 	}
-	if (Path >= Data.begin() && Path < Data.end())
+	if (Path >= Data.GetData() && Path < Data.GetData() + Data.Num())
 	{
 		const FString Copy(Count, Path);
 		return PathAppend(*Copy, Copy.Len());

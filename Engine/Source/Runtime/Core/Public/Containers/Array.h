@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/CheckedPointerIterator.h"
 #include "Containers/ContainerAllocationPolicies.h"
 #include "Containers/ContainerHelpers.h"
 #include "Containers/IndexedContainerIterator.h"
@@ -748,10 +749,11 @@ public:
 	TIterator CreateIterator() { return TIterator(*this); }
 	TConstIterator CreateConstIterator() const { return TConstIterator(*this); }
 
-	FORCEINLINE ElementType* begin() { return Data; }
-	FORCEINLINE ElementType* end() { return Data + ArrayNum; }
-	FORCEINLINE const ElementType* begin() const { return Data; }
-	FORCEINLINE const ElementType* end() const { return Data + ArrayNum; }
+	// Range-for only: changing the size inside the loop is a fatal error. Use GetData() for raw pointers.
+	FORCEINLINE TCheckedPointerIterator<ElementType> begin() { return {Data, ArrayNum}; }
+	FORCEINLINE TCheckedPointerIterator<ElementType> end() { return {Data + ArrayNum, ArrayNum}; }
+	FORCEINLINE TCheckedPointerIterator<const ElementType> begin() const { return {Data, ArrayNum}; }
+	FORCEINLINE TCheckedPointerIterator<const ElementType> end() const { return {Data + ArrayNum, ArrayNum}; }
 
 private:
 	template <typename PredicateType>
