@@ -18,19 +18,13 @@ namespace
 		int32 Value = 0;
 
 		FTracked() { ++Alive; }
-		explicit FTracked(int32 InValue)
-			: Value(InValue)
-		{
-			++Alive;
-		}
-		FTracked(const FTracked& Other)
-			: Value(Other.Value)
+		explicit FTracked(int32 InValue) : Value(InValue) { ++Alive; }
+		FTracked(const FTracked& Other) : Value(Other.Value)
 		{
 			++Alive;
 			++Copies;
 		}
-		FTracked(FTracked&& Other) noexcept
-			: Value(Other.Value)
+		FTracked(FTracked&& Other) noexcept : Value(Other.Value)
 		{
 			++Alive;
 			Other.Value = -1;
@@ -125,9 +119,9 @@ TEST_F(ArrayTest, GetRefAddsReturnTheNewElementEvenWhenTheArrayGrows)
 	for (int32 Index = 0; Index < 100; ++Index)
 	{
 		// Starting empty, and again at every growth, the element lands in a new block.
-		FTracked& Added = Index % 3 == 0 ? Items.Add_GetRef(FTracked(Index))
-			: Index % 3 == 1              ? Items.EmplaceGetRef(Index)
-										  : Items.AddDefaulted_GetRef();
+		FTracked& Added = Index % 3 == 0   ? Items.Add_GetRef(FTracked(Index))
+		                  : Index % 3 == 1 ? Items.EmplaceGetRef(Index)
+		                                   : Items.AddDefaulted_GetRef();
 		EXPECT_EQ(&Added, &Items.Last()) << "at " << Index;
 	}
 	TArray<int32> Numbers;
@@ -198,15 +192,14 @@ TEST_F(ArrayTest, RemovalKeepsTheOrderOfTheRest)
 		std::initializer_list<int32> Expected;
 	};
 	const FCase Cases[] = {
-		{"RemoveAt middle", [](TArray<int32>& A) { A.RemoveAt(1); }, {1, 3, 2, 4, 2}},
-		{"RemoveAt range", [](TArray<int32>& A) { A.RemoveAt(1, 3); }, {1, 4, 2}},
-		{"RemoveAt none", [](TArray<int32>& A) { A.RemoveAt(2, 0); }, {1, 2, 3, 2, 4, 2}},
-		{"Remove all equal", [](TArray<int32>& A) { EXPECT_EQ(A.Remove(2), 3); }, {1, 3, 4}},
-		{"RemoveSingle first", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveSingle(2), 1); }, {1, 3, 2, 4, 2}},
-		{"RemoveSingle missing", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveSingle(9), 0); }, {1, 2, 3, 2, 4, 2}},
-		{"RemoveAll odd", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveAll([](int32 V) { return V % 2; }), 2); },
-			{2, 2, 4, 2}},
-		{"Pop", [](TArray<int32>& A) { EXPECT_EQ(A.Pop(), 2); }, {1, 2, 3, 2, 4}},
+	    {"RemoveAt middle", [](TArray<int32>& A) { A.RemoveAt(1); }, {1, 3, 2, 4, 2}},
+	    {"RemoveAt range", [](TArray<int32>& A) { A.RemoveAt(1, 3); }, {1, 4, 2}},
+	    {"RemoveAt none", [](TArray<int32>& A) { A.RemoveAt(2, 0); }, {1, 2, 3, 2, 4, 2}},
+	    {"Remove all equal", [](TArray<int32>& A) { EXPECT_EQ(A.Remove(2), 3); }, {1, 3, 4}},
+	    {"RemoveSingle first", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveSingle(2), 1); }, {1, 3, 2, 4, 2}},
+	    {"RemoveSingle missing", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveSingle(9), 0); }, {1, 2, 3, 2, 4, 2}},
+	    {"RemoveAll odd", [](TArray<int32>& A) { EXPECT_EQ(A.RemoveAll([](int32 V) { return V % 2; }), 2); }, {2, 2, 4, 2}},
+	    {"Pop", [](TArray<int32>& A) { EXPECT_EQ(A.Pop(), 2); }, {1, 2, 3, 2, 4}},
 	};
 	for (const FCase& Case : Cases)
 	{

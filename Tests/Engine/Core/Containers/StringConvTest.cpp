@@ -26,12 +26,7 @@ namespace
 TEST(StringConvTest, ValidTextRoundTrips)
 {
 	const std::u16string Cases[] = {
-		u"",
-		u"plain ASCII",
-		u"\u00e9t\u00e9 \u00fcber",
-		u"\u4e2d\u6587",
-		u"\U0001F600 face",
-		u"\U0010FFFF last",
+	    u"", u"plain ASCII", u"\u00e9t\u00e9 \u00fcber", u"\u4e2d\u6587", u"\U0001F600 face", u"\U0010FFFF last",
 	};
 	for (const std::u16string& Text : Cases)
 	{
@@ -51,8 +46,7 @@ TEST(StringConvTest, UnpairedSurrogatesEncodeAsReplacement)
 {
 	EXPECT_EQ(Encode(std::u16string(1, char16_t(0xD83D))), "\xEF\xBF\xBD") << "lone high surrogate";
 	EXPECT_EQ(Encode(std::u16string(1, char16_t(0xDE00))), "\xEF\xBF\xBD") << "lone low surrogate";
-	EXPECT_EQ(Encode(std::u16string({char16_t(0xDE00), char16_t(0xD83D)})), "\xEF\xBF\xBD\xEF\xBF\xBD")
-		<< "a pair in the wrong order";
+	EXPECT_EQ(Encode(std::u16string({char16_t(0xDE00), char16_t(0xD83D)})), "\xEF\xBF\xBD\xEF\xBF\xBD") << "a pair in the wrong order";
 	EXPECT_EQ(Encode(std::u16string({char16_t(0xD83D), u'x'})), "\xEF\xBF\xBDx");
 }
 
@@ -65,15 +59,15 @@ TEST(StringConvTest, InvalidUtf8DecodesToReplacementCharacters)
 		std::u16string Expected;
 	};
 	const FCase Cases[] = {
-		{"stray continuation", "a\x80z", u"a\uFFFDz"},
-		{"invalid lead byte", "\xFF", u"\uFFFD"},
-		{"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
-		{"overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
-		{"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-		{"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-		{"truncated at the end", "ok\xE2\x82", u"ok\uFFFD"},
-		{"truncated before ASCII", "\xE2\x82x", u"\uFFFDx"},
-		{"four-byte cut short", "\xF0\x9F\x98", u"\uFFFD"},
+	    {"stray continuation", "a\x80z", u"a\uFFFDz"},
+	    {"invalid lead byte", "\xFF", u"\uFFFD"},
+	    {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+	    {"overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+	    {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+	    {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+	    {"truncated at the end", "ok\xE2\x82", u"ok\uFFFD"},
+	    {"truncated before ASCII", "\xE2\x82x", u"\uFFFDx"},
+	    {"four-byte cut short", "\xF0\x9F\x98", u"\uFFFD"},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -47,12 +47,7 @@ TEST(StringLexTest, LexTryParseStringNeedsTheWholeBuffer)
 		int32 Value;
 	};
 	const FCase Cases[] = {
-		{u"17", true, 17},
-		{u"-17", true, -17},
-		{u"17x", false, 0},
-		{u"", false, 0},
-		{u" 17", false, 0},
-		{u"99999999999", false, 0},
+	    {u"17", true, 17}, {u"-17", true, -17}, {u"17x", false, 0}, {u"", false, 0}, {u" 17", false, 0}, {u"99999999999", false, 0},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -11,7 +11,7 @@ namespace
 	void ExpectText(const FString& Actual, const TCHAR* Expected, const char* What)
 	{
 		EXPECT_TRUE(Actual.Equals(Expected, ESearchCase::CaseSensitive))
-			<< What << ": got \"" << TCHAR_TO_UTF8(*Actual) << "\", expected \"" << TCHAR_TO_UTF8(Expected) << '"';
+		    << What << ": got \"" << TCHAR_TO_UTF8(*Actual) << "\", expected \"" << TCHAR_TO_UTF8(Expected) << '"';
 	}
 }
 
@@ -26,37 +26,37 @@ TEST(StringPrintfTest, FormatsAsC)
 		const TCHAR* Expected;
 	};
 	const FCase Cases[] = {
-		{"%s of *String", FString::Printf(u"[%s]", *Name), u"[Kelvoda]"},
-		{"%s of a literal", FString::Printf(u"%s-%s", u"a", u"b"), u"a-b"},
-		{"%d", FString::Printf(u"%d", -42), u"-42"},
-		{"%i", FString::Printf(u"%i", 7), u"7"},
-		{"%u", FString::Printf(u"%u", 4000000000u), u"4000000000"},
-		{"%ld", FString::Printf(u"%ld", -5L), u"-5"},
-		{"%lld", FString::Printf(u"%lld", -9000000000LL), u"-9000000000"},
-		{"%llu", FString::Printf(u"%llu", 18446744073709551615ULL), u"18446744073709551615"},
-		{"%x", FString::Printf(u"%x", 255), u"ff"},
-		{"%X", FString::Printf(u"%X", 255), u"FF"},
-		{"%08X", FString::Printf(u"%08X", 0xBEEF), u"0000BEEF"},
-		{"%c", FString::Printf(u"%c%c", u'o', u'k'), u"ok"},
-		{"%f of a float", FString::Printf(u"%f", Half), u"0.500000"},
-		{"%.2f", FString::Printf(u"%.2f", 3.14159), u"3.14"},
-		{"%.0f", FString::Printf(u"%.0f", 2.5), u"2"},
-		{"%8.3f", FString::Printf(u"%8.3f", -1.5), u"  -1.500"},
-		{"%-6d|", FString::Printf(u"%-6d|", 12), u"12    |"},
-		{"%+d", FString::Printf(u"%+d", 3), u"+3"},
-		{"%05d", FString::Printf(u"%05d", -42), u"-0042"},
-		{"%e", FString::Printf(u"%e", 12345.678), u"1.234568e+04"},
-		{"%g", FString::Printf(u"%g", 0.0001), u"0.0001"},
-		{"%g large", FString::Printf(u"%g", 1e20), u"1e+20"},
-		{"%%", FString::Printf(u"100%%"), u"100%"},
-		{"%10s", FString::Printf(u"%10s|", u"right"), u"     right|"},
-		{"%-10s", FString::Printf(u"%-10s|", u"left"), u"left      |"},
-		{"%.3s", FString::Printf(u"%.3s", u"truncate"), u"tru"},
-		{"%*d", FString::Printf(u"%*d", 5, 42), u"   42"},
-		{"%.*f", FString::Printf(u"%.*f", 1, 2.25), u"2.2"},
-		{"plain text", FString::Printf(u"no directives"), u"no directives"},
-		{"mixed", FString::Printf(u"%s has %d items costing %.1f", u"Cart", 3, 9.95), u"Cart has 3 items costing 9.9"},
-		{"non-ASCII %s", FString::Printf(u"%s!", u"\u00e9t\u00e9"), u"\u00e9t\u00e9!"},
+	    {"%s of *String", FString::Printf(u"[%s]", *Name), u"[Kelvoda]"},
+	    {"%s of a literal", FString::Printf(u"%s-%s", u"a", u"b"), u"a-b"},
+	    {"%d", FString::Printf(u"%d", -42), u"-42"},
+	    {"%i", FString::Printf(u"%i", 7), u"7"},
+	    {"%u", FString::Printf(u"%u", 4000000000u), u"4000000000"},
+	    {"%ld", FString::Printf(u"%ld", -5L), u"-5"},
+	    {"%lld", FString::Printf(u"%lld", -9000000000LL), u"-9000000000"},
+	    {"%llu", FString::Printf(u"%llu", 18446744073709551615ULL), u"18446744073709551615"},
+	    {"%x", FString::Printf(u"%x", 255), u"ff"},
+	    {"%X", FString::Printf(u"%X", 255), u"FF"},
+	    {"%08X", FString::Printf(u"%08X", 0xBEEF), u"0000BEEF"},
+	    {"%c", FString::Printf(u"%c%c", u'o', u'k'), u"ok"},
+	    {"%f of a float", FString::Printf(u"%f", Half), u"0.500000"},
+	    {"%.2f", FString::Printf(u"%.2f", 3.14159), u"3.14"},
+	    {"%.0f", FString::Printf(u"%.0f", 2.5), u"2"},
+	    {"%8.3f", FString::Printf(u"%8.3f", -1.5), u"  -1.500"},
+	    {"%-6d|", FString::Printf(u"%-6d|", 12), u"12    |"},
+	    {"%+d", FString::Printf(u"%+d", 3), u"+3"},
+	    {"%05d", FString::Printf(u"%05d", -42), u"-0042"},
+	    {"%e", FString::Printf(u"%e", 12345.678), u"1.234568e+04"},
+	    {"%g", FString::Printf(u"%g", 0.0001), u"0.0001"},
+	    {"%g large", FString::Printf(u"%g", 1e20), u"1e+20"},
+	    {"%%", FString::Printf(u"100%%"), u"100%"},
+	    {"%10s", FString::Printf(u"%10s|", u"right"), u"     right|"},
+	    {"%-10s", FString::Printf(u"%-10s|", u"left"), u"left      |"},
+	    {"%.3s", FString::Printf(u"%.3s", u"truncate"), u"tru"},
+	    {"%*d", FString::Printf(u"%*d", 5, 42), u"   42"},
+	    {"%.*f", FString::Printf(u"%.*f", 1, 2.25), u"2.2"},
+	    {"plain text", FString::Printf(u"no directives"), u"no directives"},
+	    {"mixed", FString::Printf(u"%s has %d items costing %.1f", u"Cart", 3, 9.95), u"Cart has 3 items costing 9.9"},
+	    {"non-ASCII %s", FString::Printf(u"%s!", u"\u00e9t\u00e9"), u"\u00e9t\u00e9!"},
 	};
 	for (const FCase& Case : Cases)
 	{

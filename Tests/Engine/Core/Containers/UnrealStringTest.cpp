@@ -57,19 +57,19 @@ TEST(UnrealStringTest, PathJoinPutsExactlyOneSlash)
 		const TCHAR* Expected;
 	};
 	const FCase Cases[] = {
-		{u"C:/Game", u"Models/weather_model.json", u"C:/Game/Models/weather_model.json"},
-		{u"C:/Game/", u"Models", u"C:/Game/Models"},
-		{u"C:/Game", u"/Models", u"C:/Game/Models"},
-		{u"C:/Game//", u"//Models", u"C:/Game/Models"},
-		{u"/", u"etc", u"/etc"},
-		{u"", u"Models", u"Models"},
-		{u"Dir", u"", u"Dir"},
+	    {u"C:/Game", u"Models/weather_model.json", u"C:/Game/Models/weather_model.json"},
+	    {u"C:/Game/", u"Models", u"C:/Game/Models"},
+	    {u"C:/Game", u"/Models", u"C:/Game/Models"},
+	    {u"C:/Game//", u"//Models", u"C:/Game/Models"},
+	    {u"/", u"etc", u"/etc"},
+	    {u"", u"Models", u"Models"},
+	    {u"Dir", u"", u"Dir"},
 	};
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_TRUE((FString(Case.Left) / Case.Right).Equals(Case.Expected))
-			<< TCHAR_TO_UTF8(Case.Left) << " / " << TCHAR_TO_UTF8(Case.Right) << " gave "
-			<< TCHAR_TO_UTF8(*(FString(Case.Left) / Case.Right));
+		    << TCHAR_TO_UTF8(Case.Left) << " / " << TCHAR_TO_UTF8(Case.Right) << " gave "
+		    << TCHAR_TO_UTF8(*(FString(Case.Left) / Case.Right));
 	}
 	FString Path(u"Root");
 	Path /= FString(u"Sub");
@@ -101,26 +101,15 @@ TEST(UnrealStringTest, SubstringsClampTheirRanges)
 		const TCHAR* Expected;
 	};
 	const FCase Cases[] = {
-		{Text.Left(2), u"ab"},
-		{Text.Left(10), u"abcdef"},
-		{Text.Left(-1), u""},
-		{Text.LeftChop(2), u"abcd"},
-		{Text.LeftChop(10), u""},
-		{Text.Right(2), u"ef"},
-		{Text.Right(10), u"abcdef"},
-		{Text.RightChop(2), u"cdef"},
-		{Text.RightChop(10), u""},
-		{Text.Mid(2), u"cdef"},
-		{Text.Mid(2, 2), u"cd"},
-		{Text.Mid(4, 10), u"ef"},
-		{Text.Mid(10, 2), u""},
-		{Text.Mid(-2, 4), u"ab"},
-		{Text.Mid(2, -1), u""},
+	    {Text.Left(2), u"ab"},     {Text.Left(10), u"abcdef"}, {Text.Left(-1), u""},        {Text.LeftChop(2), u"abcd"},
+	    {Text.LeftChop(10), u""},  {Text.Right(2), u"ef"},     {Text.Right(10), u"abcdef"}, {Text.RightChop(2), u"cdef"},
+	    {Text.RightChop(10), u""}, {Text.Mid(2), u"cdef"},     {Text.Mid(2, 2), u"cd"},     {Text.Mid(4, 10), u"ef"},
+	    {Text.Mid(10, 2), u""},    {Text.Mid(-2, 4), u"ab"},   {Text.Mid(2, -1), u""},
 	};
 	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(Cases)); ++Index)
 	{
 		EXPECT_TRUE(Cases[Index].Result.Equals(Cases[Index].Expected))
-			<< "case " << Index << " gave " << TCHAR_TO_UTF8(*Cases[Index].Result);
+		    << "case " << Index << " gave " << TCHAR_TO_UTF8(*Cases[Index].Result);
 	}
 }
 
@@ -194,13 +183,13 @@ TEST(UnrealStringTest, ParseIntoArray)
 		TArray<FString> Expected;
 	};
 	const FCase Cases[] = {
-		{u"a,b,c", u",", true, {u"a", u"b", u"c"}},
-		{u",a,,b,", u",", true, {u"a", u"b"}},
-		{u",a,,b,", u",", false, {u"", u"a", u"", u"b", u""}},
-		{u"a::b::c", u"::", true, {u"a", u"b", u"c"}},
-		{u"", u",", true, {}},
-		{u"", u",", false, {u""}},
-		{u"abc", u",", true, {u"abc"}},
+	    {u"a,b,c", u",", true, {u"a", u"b", u"c"}},
+	    {u",a,,b,", u",", true, {u"a", u"b"}},
+	    {u",a,,b,", u",", false, {u"", u"a", u"", u"b", u""}},
+	    {u"a::b::c", u"::", true, {u"a", u"b", u"c"}},
+	    {u"", u",", true, {}},
+	    {u"", u",", false, {u""}},
+	    {u"abc", u",", true, {u"abc"}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -240,14 +229,7 @@ TEST(UnrealStringTest, NumbersAndNumericChecks)
 		bool bNumeric;
 	};
 	const FCase Cases[] = {
-		{u"12", true},
-		{u"-1.5", true},
-		{u"+.5", true},
-		{u"1.2.3", false},
-		{u"", false},
-		{u"-", false},
-		{u"1e5", false},
-		{u" 1", false},
+	    {u"12", true}, {u"-1.5", true}, {u"+.5", true}, {u"1.2.3", false}, {u"", false}, {u"-", false}, {u"1e5", false}, {u" 1", false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -263,21 +245,16 @@ TEST(UnrealStringTest, SanitizeFloatKeepsOneFractionalDigit)
 		const TCHAR* Expected;
 	};
 	const FCase Cases[] = {
-		{1.0, u"1.0"},
-		{0.5, u"0.5"},
-		{-3.25, u"-3.25"},
-		{0.1f, u"0.1"},
-		{100.0, u"100.0"},
-		{1234567.0, u"1234567.0"},
-		{0.0, u"0.0"},
-		{-0.0, u"0.0"},
-		{1e-9, u"0.0"},
-		{0.123456789, u"0.123457"},
+	    {1.0, u"1.0"},     {0.5, u"0.5"},
+	    {-3.25, u"-3.25"}, {0.1f, u"0.1"},
+	    {100.0, u"100.0"}, {1234567.0, u"1234567.0"},
+	    {0.0, u"0.0"},     {-0.0, u"0.0"},
+	    {1e-9, u"0.0"},    {0.123456789, u"0.123457"},
 	};
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_TRUE(FString::SanitizeFloat(Case.Value).Equals(Case.Expected))
-			<< Case.Value << " gave " << TCHAR_TO_UTF8(*FString::SanitizeFloat(Case.Value));
+		    << Case.Value << " gave " << TCHAR_TO_UTF8(*FString::SanitizeFloat(Case.Value));
 	}
 	EXPECT_TRUE(FString::SanitizeFloat(2.0, 0).Equals(u"2"));
 	EXPECT_TRUE(FString::SanitizeFloat(2.5, 3).Equals(u"2.500"));

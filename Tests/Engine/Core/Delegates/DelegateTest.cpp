@@ -89,8 +89,8 @@ TEST_F(DelegateTest, PayloadFollowsTheCallArguments)
 	EXPECT_EQ(Object.Total, 40);
 
 	FString Seen;
-	FOnValue WithText = FOnValue::CreateLambda(
-		[&Seen](int32 Value, const FString& Text) { Seen = FString::Printf(u"%s%d", *Text, Value); }, FString(u"n="));
+	FOnValue WithText = FOnValue::CreateLambda([&Seen](int32 Value, const FString& Text) { Seen = FString::Printf(u"%s%d", *Text, Value); },
+	                                           FString(u"n="));
 	WithText.Execute(7);
 	EXPECT_TRUE(Seen.Equals(u"n=7"));
 }

@@ -54,12 +54,12 @@ TEST_F(MulticastDelegateTest, RemovingItselfDuringBroadcastIsSafe)
 	int32 SelfCalls = 0;
 	AddRecorder(1);
 	Self = Event.AddLambda(
-		[this, &Self, &SelfCalls]()
-		{
-			++SelfCalls;
-			Event.Remove(Self);
-			Order.Add(2);
-		});
+	    [this, &Self, &SelfCalls]()
+	    {
+		    ++SelfCalls;
+		    Event.Remove(Self);
+		    Order.Add(2);
+	    });
 	AddRecorder(3);
 	Event.Broadcast();
 	Event.Broadcast();
@@ -81,19 +81,19 @@ TEST_F(MulticastDelegateTest, BindingsAddedDuringBroadcastWaitForTheNextOne)
 {
 	bool bAdded = false;
 	Event.AddLambda(
-		[this, &bAdded]()
-		{
-			Order.Add(1);
-			if (!bAdded)
-			{
-				bAdded = true;
-				// Enough additions to make the list reallocate under the running broadcast.
-				for (int32 Index = 0; Index < 40; ++Index)
-				{
-					AddRecorder(100 + Index);
-				}
-			}
-		});
+	    [this, &bAdded]()
+	    {
+		    Order.Add(1);
+		    if (!bAdded)
+		    {
+			    bAdded = true;
+			    // Enough additions to make the list reallocate under the running broadcast.
+			    for (int32 Index = 0; Index < 40; ++Index)
+			    {
+				    AddRecorder(100 + Index);
+			    }
+		    }
+	    });
 	Event.Broadcast();
 	EXPECT_EQ(Order, TArray<int32>({1}));
 	Event.Broadcast();

@@ -46,23 +46,23 @@ TEST(TextTest, AsNumberGroupsDigitsAndRoundsToThreePlaces)
 		const TCHAR* Expected;
 	};
 	const FCase Cases[] = {
-		{FText::AsNumber(0), u"0"},
-		{FText::AsNumber(999), u"999"},
-		{FText::AsNumber(1000), u"1,000"},
-		{FText::AsNumber(-1234567), u"-1,234,567"},
-		{FText::AsNumber(int64(12345678901)), u"12,345,678,901"},
-		{FText::AsNumber(1.5f), u"1.5"},
-		{FText::AsNumber(2.0f), u"2"},
-		{FText::AsNumber(3.14159), u"3.142"},
-		{FText::AsNumber(1234.5), u"1,234.5"},
-		{FText::AsNumber(0.0005), u"0"},
-		{FText::AsNumber(0.0015), u"0.002"},
-		{FText::AsNumber(-0.0001), u"0"},
+	    {FText::AsNumber(0), u"0"},
+	    {FText::AsNumber(999), u"999"},
+	    {FText::AsNumber(1000), u"1,000"},
+	    {FText::AsNumber(-1234567), u"-1,234,567"},
+	    {FText::AsNumber(int64(12345678901)), u"12,345,678,901"},
+	    {FText::AsNumber(1.5f), u"1.5"},
+	    {FText::AsNumber(2.0f), u"2"},
+	    {FText::AsNumber(3.14159), u"3.142"},
+	    {FText::AsNumber(1234.5), u"1,234.5"},
+	    {FText::AsNumber(0.0005), u"0"},
+	    {FText::AsNumber(0.0015), u"0.002"},
+	    {FText::AsNumber(-0.0001), u"0"},
 	};
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_TRUE(Case.Text.ToString().Equals(Case.Expected))
-			<< "got " << TCHAR_TO_UTF8(*Case.Text.ToString()) << ", expected " << TCHAR_TO_UTF8(Case.Expected);
+		    << "got " << TCHAR_TO_UTF8(*Case.Text.ToString()) << ", expected " << TCHAR_TO_UTF8(Case.Expected);
 	}
 }
 

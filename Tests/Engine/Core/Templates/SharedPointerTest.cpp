@@ -10,10 +10,7 @@ namespace
 {
 	struct FBase : TSharedFromThis<FBase>
 	{
-		explicit FBase(int32* InDestroyed = nullptr)
-			: Destroyed(InDestroyed)
-		{
-		}
+		explicit FBase(int32* InDestroyed = nullptr) : Destroyed(InDestroyed) {}
 		virtual ~FBase()
 		{
 			if (Destroyed)
@@ -120,11 +117,11 @@ TEST(SharedPointerTest, CustomDeleterRunsOnce)
 	int32 Deleted = 0;
 	{
 		TSharedPtr<int32> Owner = MakeShareable(new int32(4),
-			[&Deleted](int32* Pointer)
-			{
-				++Deleted;
-				delete Pointer;
-			});
+		                                        [&Deleted](int32* Pointer)
+		                                        {
+			                                        ++Deleted;
+			                                        delete Pointer;
+		                                        });
 		TSharedPtr<int32> Copy = Owner;
 	}
 	EXPECT_EQ(Deleted, 1);
@@ -153,16 +150,16 @@ TEST(SharedPointerTest, CountsStayExactAcrossThreads)
 	for (int32 Thread = 0; Thread < 8; ++Thread)
 	{
 		Threads.emplace_back(
-			[StartSignal, Shared, Weak]
-			{
-				StartSignal.wait();
-				for (int32 Iteration = 0; Iteration < 10000; ++Iteration)
-				{
-					TSharedPtr<FBase> Copy = Shared;
-					TSharedPtr<FBase> Pinned = Weak.Pin();
-					EXPECT_TRUE(Pinned.IsValid());
-				}
-			});
+		    [StartSignal, Shared, Weak]
+		    {
+			    StartSignal.wait();
+			    for (int32 Iteration = 0; Iteration < 10000; ++Iteration)
+			    {
+				    TSharedPtr<FBase> Copy = Shared;
+				    TSharedPtr<FBase> Pinned = Weak.Pin();
+				    EXPECT_TRUE(Pinned.IsValid());
+			    }
+		    });
 	}
 	Start.set_value();
 	for (std::thread& Thread : Threads)

@@ -6,10 +6,7 @@ namespace
 {
 	struct FCounted
 	{
-		explicit FCounted(int32& InDestroyed)
-			: Destroyed(InDestroyed)
-		{
-		}
+		explicit FCounted(int32& InDestroyed) : Destroyed(InDestroyed) {}
 		virtual ~FCounted() { ++Destroyed; }
 		int32& Destroyed;
 	};

@@ -90,18 +90,18 @@ TEST(NameTypesTest, ThreadsAgreeOnEachName)
 	for (int32 Thread = 0; Thread < NumThreads; ++Thread)
 	{
 		Results.push_back(std::async(std::launch::async,
-			[StartSignal, Thread]
-			{
-				StartSignal.wait();
-				std::vector<uint32> Indices;
-				for (int32 Index = 0; Index < NumNames; ++Index)
-				{
-					// Alternate the case between threads: all must land on one entry.
-					const FString Text = FString::Printf(Thread % 2 ? u"THREADED_%d" : u"threaded_%d", Index);
-					Indices.push_back(FName(Text).GetComparisonIndex());
-				}
-				return Indices;
-			}));
+		                             [StartSignal, Thread]
+		                             {
+			                             StartSignal.wait();
+			                             std::vector<uint32> Indices;
+			                             for (int32 Index = 0; Index < NumNames; ++Index)
+			                             {
+				                             // Alternate the case between threads: all must land on one entry.
+				                             const FString Text = FString::Printf(Thread % 2 ? u"THREADED_%d" : u"threaded_%d", Index);
+				                             Indices.push_back(FName(Text).GetComparisonIndex());
+			                             }
+			                             return Indices;
+		                             }));
 	}
 	Start.set_value();
 	const std::vector<uint32> First = Results[0].get();

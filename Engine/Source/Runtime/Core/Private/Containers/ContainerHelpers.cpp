@@ -9,8 +9,8 @@ void CoreArrayIndexOutOfBounds(int32 Index, int32 Num)
 
 void CoreArrayRangeOutOfBounds(int32 Index, int32 Count, int32 Num)
 {
-	FDebug_FatalErrorf(__FILE__, __LINE__, "Array range out of bounds: %d elements from index %d of an array of size %d",
-		Count, Index, Num);
+	FDebug_FatalErrorf(__FILE__, __LINE__, "Array range out of bounds: %d elements from index %d of an array of size %d", Count, Index,
+	                   Num);
 }
 
 void CoreContainerFatal(const char* What)

@@ -38,16 +38,16 @@ namespace
 	{
 		switch (Lead)
 		{
-		case 0xE0:
-			return Second >= 0xA0 && Second <= 0xBF;
-		case 0xED:
-			return Second >= 0x80 && Second <= 0x9F;
-		case 0xF0:
-			return Second >= 0x90 && Second <= 0xBF;
-		case 0xF4:
-			return Second >= 0x80 && Second <= 0x8F;
-		default:
-			return IsContinuation(Second);
+			case 0xE0:
+				return Second >= 0xA0 && Second <= 0xBF;
+			case 0xED:
+				return Second >= 0x80 && Second <= 0x9F;
+			case 0xF0:
+				return Second >= 0x90 && Second <= 0xBF;
+			case 0xF4:
+				return Second >= 0x80 && Second <= 0x8F;
+			default:
+				return IsContinuation(Second);
 		}
 	}
 
@@ -171,8 +171,8 @@ void StringConv::TcharToUtf8(const TCHAR* Source, int32 Count, TArray<ANSICHAR>&
 		const TCHAR Unit = Source[Index];
 		if (IsHighSurrogate(Unit) && Index + 1 < Count && IsLowSurrogate(Source[Index + 1]))
 		{
-			const char32_t CodePoint = 0x10000 + ((static_cast<char32_t>(Unit) - 0xD800) << 10)
-				+ (static_cast<char32_t>(Source[Index + 1]) - 0xDC00);
+			const char32_t CodePoint =
+			    0x10000 + ((static_cast<char32_t>(Unit) - 0xD800) << 10) + (static_cast<char32_t>(Source[Index + 1]) - 0xDC00);
 			AppendUtf8(CodePoint, Out);
 			++Index;
 		}
@@ -187,10 +187,7 @@ void StringConv::TcharToUtf8(const TCHAR* Source, int32 Count, TArray<ANSICHAR>&
 	}
 }
 
-FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Source)
-	: FTCHARToUTF8(Source, TcharLength(Source))
-{
-}
+FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Source) : FTCHARToUTF8(Source, TcharLength(Source)) {}
 
 FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Source, int32 Count)
 {
@@ -198,10 +195,7 @@ FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Source, int32 Count)
 	Buffer.Add('\0');
 }
 
-FUTF8ToTCHAR::FUTF8ToTCHAR(const ANSICHAR* Source)
-	: FUTF8ToTCHAR(Source, Source ? static_cast<int32>(std::strlen(Source)) : 0)
-{
-}
+FUTF8ToTCHAR::FUTF8ToTCHAR(const ANSICHAR* Source) : FUTF8ToTCHAR(Source, Source ? static_cast<int32>(std::strlen(Source)) : 0) {}
 
 FUTF8ToTCHAR::FUTF8ToTCHAR(const ANSICHAR* Source, int32 Count)
 {

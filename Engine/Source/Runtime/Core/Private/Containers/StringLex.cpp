@@ -149,8 +149,7 @@ bool LexTryParseString(int64& OutValue, const TCHAR* Buffer)
 bool LexTryParseString(int32& OutValue, const TCHAR* Buffer)
 {
 	int64 Wide = 0;
-	if (!LexTryParseString(Wide, Buffer) || Wide < std::numeric_limits<int32>::min()
-		|| Wide > std::numeric_limits<int32>::max())
+	if (!LexTryParseString(Wide, Buffer) || Wide < std::numeric_limits<int32>::min() || Wide > std::numeric_limits<int32>::max())
 	{
 		return false;
 	}

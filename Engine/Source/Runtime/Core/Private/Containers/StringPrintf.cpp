@@ -29,8 +29,8 @@ namespace
 			if (*Cursor == u'*')
 			{
 				++Cursor;
-				const bool bHasArg = NextArg < NumArgs
-					&& (Args[NextArg].Type == EArgType::Signed || Args[NextArg].Type == EArgType::Unsigned);
+				const bool bHasArg =
+				    NextArg < NumArgs && (Args[NextArg].Type == EArgType::Signed || Args[NextArg].Type == EArgType::Unsigned);
 				Value = bHasArg ? static_cast<int32>(Args[NextArg].Signed) : 0;
 				NextArg += NextArg < NumArgs ? 1 : 0;
 				return;
@@ -63,8 +63,8 @@ namespace
 			ReadNumberOrStar(Out.Precision);
 			Out.Precision = std::max(Out.Precision, -1);
 		}
-		while (*Cursor == u'h' || *Cursor == u'l' || *Cursor == u'L' || *Cursor == u'z' || *Cursor == u'j'
-			|| *Cursor == u't' || *Cursor == u'q')
+		while (*Cursor == u'h' || *Cursor == u'l' || *Cursor == u'L' || *Cursor == u'z' || *Cursor == u'j' || *Cursor == u't' ||
+		       *Cursor == u'q')
 		{
 			Out.Length.push_back(static_cast<char>(*Cursor++));
 		}
@@ -81,25 +81,25 @@ namespace
 		return true;
 	}
 
-	std::string NarrowSpec(const FDirective& Directive, const char* Length, char Conversion)
+	std::string NarrowDirective(const FDirective& Directive, const char* Length, char Conversion)
 	{
-		std::string Spec = "%" + Directive.Flags;
+		std::string CFormat = "%" + Directive.Flags;
 		if (Directive.Width >= 0)
 		{
-			Spec += std::to_string(Directive.Width);
+			CFormat += std::to_string(Directive.Width);
 		}
 		if (Directive.Precision >= 0)
 		{
-			Spec += "." + std::to_string(Directive.Precision);
+			CFormat += "." + std::to_string(Directive.Precision);
 		}
-		return Spec + Length + Conversion;
+		return CFormat + Length + Conversion;
 	}
 
 	template <typename ValueType>
-	void AppendFormatted(FString& Out, const std::string& Spec, ValueType Value)
+	void AppendFormatted(FString& Out, const std::string& CFormat, ValueType Value)
 	{
 		char Small[128];
-		const int32 Needed = std::snprintf(Small, sizeof(Small), Spec.c_str(), Value);
+		const int32 Needed = std::snprintf(Small, sizeof(Small), CFormat.c_str(), Value);
 		if (Needed < 0)
 		{
 			return;
@@ -110,7 +110,7 @@ namespace
 			return;
 		}
 		std::string Large(static_cast<size_t>(Needed) + 1, '\0');
-		std::snprintf(Large.data(), Large.size(), Spec.c_str(), Value);
+		std::snprintf(Large.data(), Large.size(), CFormat.c_str(), Value);
 		Out += FString(std::string_view(Large.data(), Needed));
 	}
 
@@ -118,16 +118,15 @@ namespace
 	{
 		switch (Arg.Type)
 		{
-		case EArgType::Signed:
-			return Arg.Signed;
-		case EArgType::Unsigned:
-			// As C would read it: a 32-bit unsigned value through %d shows its signed meaning.
-			return Arg.IntegerSize <= 4 ? static_cast<int32>(static_cast<uint32>(Arg.Unsigned))
-										: static_cast<int64>(Arg.Unsigned);
-		case EArgType::Double:
-			return static_cast<int64>(Arg.Double);
-		default:
-			return static_cast<int64>(reinterpret_cast<UPTRINT>(Arg.Pointer));
+			case EArgType::Signed:
+				return Arg.Signed;
+			case EArgType::Unsigned:
+				// As C would read it: a 32-bit unsigned value through %d shows its signed meaning.
+				return Arg.IntegerSize <= 4 ? static_cast<int32>(static_cast<uint32>(Arg.Unsigned)) : static_cast<int64>(Arg.Unsigned);
+			case EArgType::Double:
+				return static_cast<int64>(Arg.Double);
+			default:
+				return static_cast<int64>(reinterpret_cast<UPTRINT>(Arg.Pointer));
 		}
 	}
 
@@ -135,16 +134,16 @@ namespace
 	{
 		switch (Arg.Type)
 		{
-		case EArgType::Signed:
-			// Keep the argument's own width, so -1 as an int32 shows as ffffffff.
-			return Arg.IntegerSize >= 8 ? static_cast<uint64>(Arg.Signed)
-										: static_cast<uint64>(Arg.Signed) & ((uint64(1) << (Arg.IntegerSize * 8)) - 1);
-		case EArgType::Unsigned:
-			return Arg.Unsigned;
-		case EArgType::Double:
-			return static_cast<uint64>(static_cast<int64>(Arg.Double));
-		default:
-			return reinterpret_cast<UPTRINT>(Arg.Pointer);
+			case EArgType::Signed:
+				// Keep the argument's own width, so -1 as an int32 shows as ffffffff.
+				return Arg.IntegerSize >= 8 ? static_cast<uint64>(Arg.Signed)
+				                            : static_cast<uint64>(Arg.Signed) & ((uint64(1) << (Arg.IntegerSize * 8)) - 1);
+			case EArgType::Unsigned:
+				return Arg.Unsigned;
+			case EArgType::Double:
+				return static_cast<uint64>(static_cast<int64>(Arg.Double));
+			default:
+				return reinterpret_cast<UPTRINT>(Arg.Pointer);
 		}
 	}
 
@@ -152,14 +151,14 @@ namespace
 	{
 		switch (Arg.Type)
 		{
-		case EArgType::Double:
-			return Arg.Double;
-		case EArgType::Signed:
-			return static_cast<double>(Arg.Signed);
-		case EArgType::Unsigned:
-			return static_cast<double>(Arg.Unsigned);
-		default:
-			return 0.0;
+			case EArgType::Double:
+				return Arg.Double;
+			case EArgType::Signed:
+				return static_cast<double>(Arg.Signed);
+			case EArgType::Unsigned:
+				return static_cast<double>(Arg.Unsigned);
+			default:
+				return 0.0;
 		}
 	}
 
@@ -168,20 +167,20 @@ namespace
 	{
 		switch (Arg.Type)
 		{
-		case EArgType::WideString:
-			return Arg.WideString ? FString(Arg.WideString) : FString(u"(null)");
-		case EArgType::NarrowString:
-			return Arg.NarrowString ? FString(Arg.NarrowString) : FString(u"(null)");
-		case EArgType::Signed:
-			return LexToString(Arg.Signed);
-		case EArgType::Unsigned:
-			return LexToString(Arg.Unsigned);
-		case EArgType::Double:
-			return FString::SanitizeFloat(Arg.Double);
-		case EArgType::Pointer:
-			return FString::Printf(u"%p", Arg.Pointer);
-		default:
-			return FString();
+			case EArgType::WideString:
+				return Arg.WideString ? FString(Arg.WideString) : FString(u"(null)");
+			case EArgType::NarrowString:
+				return Arg.NarrowString ? FString(Arg.NarrowString) : FString(u"(null)");
+			case EArgType::Signed:
+				return LexToString(Arg.Signed);
+			case EArgType::Unsigned:
+				return LexToString(Arg.Unsigned);
+			case EArgType::Double:
+				return FString::SanitizeFloat(Arg.Double);
+			case EArgType::Pointer:
+				return FString::Printf(u"%p", Arg.Pointer);
+			default:
+				return FString();
 		}
 	}
 
@@ -249,51 +248,47 @@ namespace
 		}
 		switch (Conversion)
 		{
-		case 'd':
-		case 'i':
-		{
-			int64 Value = AsSigned(Arg);
-			Value = Directive.Length == "hh" ? static_cast<int8>(Value)
-				: Directive.Length == "h"    ? static_cast<int16>(Value)
-											 : Value;
-			AppendFormatted(Out, NarrowSpec(Directive, "ll", 'd'), static_cast<long long>(Value));
-			return;
-		}
-		case 'u':
-		case 'x':
-		case 'X':
-		case 'o':
-		{
-			uint64 Value = AsUnsigned(Arg);
-			Value = Directive.Length == "hh" ? static_cast<uint8>(Value)
-				: Directive.Length == "h"    ? static_cast<uint16>(Value)
-											 : Value;
-			AppendFormatted(Out, NarrowSpec(Directive, "ll", Conversion), static_cast<unsigned long long>(Value));
-			return;
-		}
-		case 'f':
-		case 'F':
-		case 'e':
-		case 'E':
-		case 'g':
-		case 'G':
-		case 'a':
-		case 'A':
-			AppendFormatted(Out, NarrowSpec(Directive, "", Conversion), AsDouble(Arg));
-			return;
-		case 'c':
-			AppendCharacter(Out, Arg, Directive);
-			return;
-		case 's':
-		case 'S':
-			AppendString(Out, Arg, Directive);
-			return;
-		case 'p':
-			AppendFormatted(Out, NarrowSpec(Directive, "", 'p'),
-				Arg.Type == EArgType::Pointer ? Arg.Pointer : reinterpret_cast<const void*>(AsUnsigned(Arg)));
-			return;
-		default:
-			return;
+			case 'd':
+			case 'i':
+			{
+				int64 Value = AsSigned(Arg);
+				Value = Directive.Length == "hh" ? static_cast<int8>(Value) : Directive.Length == "h" ? static_cast<int16>(Value) : Value;
+				AppendFormatted(Out, NarrowDirective(Directive, "ll", 'd'), static_cast<long long>(Value));
+				return;
+			}
+			case 'u':
+			case 'x':
+			case 'X':
+			case 'o':
+			{
+				uint64 Value = AsUnsigned(Arg);
+				Value = Directive.Length == "hh" ? static_cast<uint8>(Value) : Directive.Length == "h" ? static_cast<uint16>(Value) : Value;
+				AppendFormatted(Out, NarrowDirective(Directive, "ll", Conversion), static_cast<unsigned long long>(Value));
+				return;
+			}
+			case 'f':
+			case 'F':
+			case 'e':
+			case 'E':
+			case 'g':
+			case 'G':
+			case 'a':
+			case 'A':
+				AppendFormatted(Out, NarrowDirective(Directive, "", Conversion), AsDouble(Arg));
+				return;
+			case 'c':
+				AppendCharacter(Out, Arg, Directive);
+				return;
+			case 's':
+			case 'S':
+				AppendString(Out, Arg, Directive);
+				return;
+			case 'p':
+				AppendFormatted(Out, NarrowDirective(Directive, "", 'p'),
+				                Arg.Type == EArgType::Pointer ? Arg.Pointer : reinterpret_cast<const void*>(AsUnsigned(Arg)));
+				return;
+			default:
+				return;
 		}
 	}
 

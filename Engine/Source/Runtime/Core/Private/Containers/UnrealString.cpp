@@ -32,15 +32,9 @@ FString::FString(int32 Count, const TCHAR* String)
 	AssignRange(String, String ? Count : 0);
 }
 
-FString::FString(const ANSICHAR* String)
-	: FString(std::string_view(String ? String : ""))
-{
-}
+FString::FString(const ANSICHAR* String) : FString(std::string_view(String ? String : "")) {}
 
-FString::FString(const UTF8CHAR* String)
-	: FString(reinterpret_cast<const ANSICHAR*>(String))
-{
-}
+FString::FString(const UTF8CHAR* String) : FString(reinterpret_cast<const ANSICHAR*>(String)) {}
 
 FString::FString(std::string_view Utf8)
 {

@@ -38,12 +38,10 @@ bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
 {
-	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other)
-													: FCString::Stricmp(**this, *Other);
+	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other) : FCString::Stricmp(**this, *Other);
 }
 
-int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir,
-	int32 StartPosition) const
+int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
 {
 	const int32 SubLength = LengthOf(SubStr);
 	const int32 Length = Len();
@@ -64,8 +62,7 @@ int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDi
 		return INDEX_NONE;
 	}
 	// From the end, StartPosition is where the match may at most begin before.
-	const int32 Last = StartPosition == INDEX_NONE ? Length - SubLength
-												   : std::min(StartPosition - SubLength, Length - SubLength);
+	const int32 Last = StartPosition == INDEX_NONE ? Length - SubLength : std::min(StartPosition - SubLength, Length - SubLength);
 	for (int32 Index = Last; Index >= 0; --Index)
 	{
 		if (RangeEquals(**this + Index, SubStr, SubLength, SearchCase))
@@ -114,8 +111,7 @@ bool FString::StartsWith(const FString& Prefix, ESearchCase::Type SearchCase) co
 bool FString::EndsWith(const TCHAR* Suffix, ESearchCase::Type SearchCase) const
 {
 	const int32 SuffixLength = LengthOf(Suffix);
-	return SuffixLength > 0 && SuffixLength <= Len()
-		&& RangeEquals(**this + Len() - SuffixLength, Suffix, SuffixLength, SearchCase);
+	return SuffixLength > 0 && SuffixLength <= Len() && RangeEquals(**this + Len() - SuffixLength, Suffix, SuffixLength, SearchCase);
 }
 
 bool FString::EndsWith(const FString& Suffix, ESearchCase::Type SearchCase) const
@@ -270,8 +266,7 @@ FString FString::RightPad(int32 ChCount) const
 	return ChCount > Len() ? *this + ChrN(ChCount - Len(), u' ') : *this;
 }
 
-bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearchCase::Type SearchCase,
-	ESearchDir::Type SearchDir) const
+bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir) const
 {
 	const int32 Index = Find(*InS, SearchCase, SearchDir);
 	if (Index == INDEX_NONE)
@@ -306,7 +301,7 @@ int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter,
 	}
 	int32 Start = 0;
 	for (int32 Index = Find(Delimiter, ESearchCase::CaseSensitive); Index != INDEX_NONE;
-		 Index = Find(Delimiter, ESearchCase::CaseSensitive, ESearchDir::FromStart, Start))
+	     Index = Find(Delimiter, ESearchCase::CaseSensitive, ESearchDir::FromStart, Start))
 	{
 		if (!bCullEmpty || Index > Start)
 		{
@@ -365,8 +360,7 @@ int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Ty
 	FString Result;
 	int32 Replaced = 0;
 	int32 Start = 0;
-	for (int32 Index = Find(*FromCopy, SearchCase); Index != INDEX_NONE;
-		 Index = Find(*FromCopy, SearchCase, ESearchDir::FromStart, Start))
+	for (int32 Index = Find(*FromCopy, SearchCase); Index != INDEX_NONE; Index = Find(*FromCopy, SearchCase, ESearchDir::FromStart, Start))
 	{
 		Result.Append(**this + Start, Index - Start);
 		Result.Append(ToCopy);

@@ -53,14 +53,10 @@ namespace
 	}
 }
 
-FText::FText()
-	: DisplayString(GetEmpty().DisplayString)
-{
-}
+FText::FText() : DisplayString(GetEmpty().DisplayString) {}
 
 FText::FText(FString&& String, bool bInCultureInvariant)
-	: DisplayString(MakeShared<FString>(MoveTemp(String)))
-	, bIsCultureInvariant(bInCultureInvariant)
+    : DisplayString(MakeShared<FString>(MoveTemp(String))), bIsCultureInvariant(bInCultureInvariant)
 {
 }
 

@@ -62,8 +62,7 @@ FString FNamePool::Resolve(uint32 Index) const
 	std::shared_lock Lock(Mutex);
 	if (Index >= Entries.size()) [[unlikely]]
 	{
-		FDebug_FatalErrorf(__FILE__, __LINE__, "FName index %u is not in the name table (%zu entries)", Index,
-			Entries.size());
+		FDebug_FatalErrorf(__FILE__, __LINE__, "FName index %u is not in the name table (%zu entries)", Index, Entries.size());
 	}
 	return Entries[Index];
 }

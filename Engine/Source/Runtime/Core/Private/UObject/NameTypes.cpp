@@ -2,20 +2,11 @@
 
 #include "NamePool.h"
 
-FName::FName(const TCHAR* Name)
-	: Index(FNamePool::Get().Find(Name, FCString::Strlen(Name), true))
-{
-}
+FName::FName(const TCHAR* Name) : Index(FNamePool::Get().Find(Name, FCString::Strlen(Name), true)) {}
 
-FName::FName(const ANSICHAR* Name)
-	: FName(FString(Name))
-{
-}
+FName::FName(const ANSICHAR* Name) : FName(FString(Name)) {}
 
-FName::FName(const FString& Name)
-	: Index(FNamePool::Get().Find(*Name, Name.Len(), true))
-{
-}
+FName::FName(const FString& Name) : Index(FNamePool::Get().Find(*Name, Name.Len(), true)) {}
 
 FString FName::ToString() const
 {

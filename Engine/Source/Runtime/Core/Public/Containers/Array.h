@@ -42,10 +42,7 @@ public:
 
 	TArray() = default;
 
-	TArray(std::initializer_list<ElementType> InitList)
-	{
-		AppendCopies(InitList.begin(), static_cast<int32>(InitList.size()));
-	}
+	TArray(std::initializer_list<ElementType> InitList) { AppendCopies(InitList.begin(), static_cast<int32>(InitList.size())); }
 
 	TArray(const ElementType* Source, int32 Count)
 	{
@@ -53,11 +50,7 @@ public:
 		AppendCopies(Source, Count);
 	}
 
-	TArray(const TArray& Other)
-		requires std::is_copy_constructible_v<ElementType>
-	{
-		AppendCopies(Other.Data, Other.ArrayNum);
-	}
+	TArray(const TArray& Other) requires std::is_copy_constructible_v<ElementType> { AppendCopies(Other.Data, Other.ArrayNum); }
 
 	template <typename OtherElementType>
 	explicit TArray(const TArrayView<OtherElementType>& View)
@@ -66,16 +59,14 @@ public:
 	}
 
 	template <typename OtherAllocator>
-		requires(!std::is_same_v<OtherAllocator, InAllocator> && std::is_copy_constructible_v<ElementType>)
-	explicit TArray(const TArray<ElementType, OtherAllocator>& Other)
+	requires(!std::is_same_v<OtherAllocator, InAllocator> &&
+	         std::is_copy_constructible_v<ElementType>) explicit TArray(const TArray<ElementType, OtherAllocator>& Other)
 	{
 		AppendCopies(Other.GetData(), Other.Num());
 	}
 
 	TArray(TArray&& Other) noexcept
-		: Data(Exchange(Other.Data, nullptr))
-		, ArrayNum(Exchange(Other.ArrayNum, 0))
-		, ArrayMax(Exchange(Other.ArrayMax, 0))
+	    : Data(Exchange(Other.Data, nullptr)), ArrayNum(Exchange(Other.ArrayNum, 0)), ArrayMax(Exchange(Other.ArrayMax, 0))
 	{
 	}
 
@@ -85,8 +76,7 @@ public:
 		Release(Data, ArrayMax);
 	}
 
-	TArray& operator=(const TArray& Other)
-		requires std::is_copy_constructible_v<ElementType>
+	TArray& operator=(const TArray& Other) requires std::is_copy_constructible_v<ElementType>
 	{
 		if (this != &Other)
 		{
@@ -288,10 +278,7 @@ public:
 		AppendCopies(Source, Count);
 	}
 
-	void Append(std::initializer_list<ElementType> InitList)
-	{
-		AppendCopies(InitList.begin(), static_cast<int32>(InitList.size()));
-	}
+	void Append(std::initializer_list<ElementType> InitList) { AppendCopies(InitList.begin(), static_cast<int32>(InitList.size())); }
 
 	TArray& operator+=(const TArray& Other)
 	{
@@ -336,10 +323,7 @@ public:
 		return Index;
 	}
 
-	int32 Insert(std::initializer_list<ElementType> InitList, int32 Index)
-	{
-		return Insert(TArray(InitList), Index);
-	}
+	int32 Insert(std::initializer_list<ElementType> InitList, int32 Index) { return Insert(TArray(InitList), Index); }
 
 	int32 InsertDefaulted(int32 Index, int32 Count = 1)
 	{
@@ -759,10 +743,7 @@ private:
 	template <typename PredicateType>
 	struct TDereferencingPredicate
 	{
-		explicit TDereferencingPredicate(const PredicateType& InPredicate)
-			: Predicate(InPredicate)
-		{
-		}
+		explicit TDereferencingPredicate(const PredicateType& InPredicate) : Predicate(InPredicate) {}
 
 		template <typename T>
 		bool operator()(const T& A, const T& B) const
@@ -782,8 +763,8 @@ private:
 
 	static ElementType* Allocate(int32 Count)
 	{
-		return static_cast<ElementType*>(::operator new(
-			sizeof(ElementType) * static_cast<SIZE_T>(Count), std::align_val_t(alignof(ElementType))));
+		return static_cast<ElementType*>(
+		    ::operator new(sizeof(ElementType) * static_cast<SIZE_T>(Count), std::align_val_t(alignof(ElementType))));
 	}
 
 	static void Release(ElementType* Block, int32 Count)
@@ -791,7 +772,7 @@ private:
 		if (Block)
 		{
 			::operator delete(static_cast<void*>(Block), sizeof(ElementType) * static_cast<SIZE_T>(Count),
-				std::align_val_t(alignof(ElementType)));
+			                  std::align_val_t(alignof(ElementType)));
 		}
 	}
 

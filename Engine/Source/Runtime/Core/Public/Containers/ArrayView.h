@@ -18,41 +18,29 @@ public:
 
 	TArrayView() = default;
 
-	TArrayView(ElementType* InData, int32 InNum)
-		: Data(InData)
-		, ArrayNum(InNum)
-	{
-		CoreArrayCheckCount(InNum);
-	}
+	TArrayView(ElementType* InData, int32 InNum) : Data(InData), ArrayNum(InNum) { CoreArrayCheckCount(InNum); }
 
 	template <typename OtherElementType, typename AllocatorType>
-		requires std::is_convertible_v<OtherElementType (*)[], ElementType (*)[]>
-	TArrayView(TArray<OtherElementType, AllocatorType>& Array)
-		: Data(Array.GetData())
-		, ArrayNum(Array.Num())
+	requires std::is_convertible_v<OtherElementType (*)[], ElementType (*)[]> TArrayView(TArray<OtherElementType, AllocatorType>& Array)
+	    : Data(Array.GetData()), ArrayNum(Array.Num())
 	{
 	}
 
 	template <typename OtherElementType, typename AllocatorType>
-		requires(std::is_const_v<ElementType> && std::is_convertible_v<const OtherElementType (*)[], ElementType (*)[]>)
-	TArrayView(const TArray<OtherElementType, AllocatorType>& Array)
-		: Data(Array.GetData())
-		, ArrayNum(Array.Num())
+	requires(std::is_const_v<ElementType>&& std::is_convertible_v<const OtherElementType (*)[], ElementType (*)[]>)
+	    TArrayView(const TArray<OtherElementType, AllocatorType>& Array)
+	    : Data(Array.GetData()), ArrayNum(Array.Num())
 	{
 	}
 
 	template <typename OtherElementType>
-		requires std::is_convertible_v<OtherElementType (*)[], ElementType (*)[]>
-	TArrayView(const TArrayView<OtherElementType>& Other)
-		: Data(Other.GetData())
-		, ArrayNum(Other.Num())
+	requires std::is_convertible_v<OtherElementType (*)[], ElementType (*)[]> TArrayView(const TArrayView<OtherElementType>& Other)
+	    : Data(Other.GetData()), ArrayNum(Other.Num())
 	{
 	}
 
 	template <SIZE_T N>
-	TArrayView(ElementType (&CArray)[N])
-		: Data(CArray)
-		, ArrayNum(static_cast<int32>(N))
+	TArrayView(ElementType (&CArray)[N]) : Data(CArray), ArrayNum(static_cast<int32>(N))
 	{
 	}
 

@@ -12,9 +12,7 @@ class TCheckedPointerIterator
 {
 public:
 	TCheckedPointerIterator(ElementType* InPointer, const int32& InCurrentNum)
-		: Pointer(InPointer)
-		, CurrentNum(InCurrentNum)
-		, InitialNum(InCurrentNum)
+	    : Pointer(InPointer), CurrentNum(InCurrentNum), InitialNum(InCurrentNum)
 	{
 	}
 

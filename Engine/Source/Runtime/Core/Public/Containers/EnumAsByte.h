@@ -16,20 +16,11 @@ public:
 
 	TEnumAsByte() = default;
 
-	TEnumAsByte(EnumType InValue)
-		: Value(static_cast<uint8>(InValue))
-	{
-	}
+	TEnumAsByte(EnumType InValue) : Value(static_cast<uint8>(InValue)) {}
 
-	explicit TEnumAsByte(int32 InValue)
-		: Value(static_cast<uint8>(InValue))
-	{
-	}
+	explicit TEnumAsByte(int32 InValue) : Value(static_cast<uint8>(InValue)) {}
 
-	explicit TEnumAsByte(uint8 InValue)
-		: Value(InValue)
-	{
-	}
+	explicit TEnumAsByte(uint8 InValue) : Value(InValue) {}
 
 	TEnumAsByte& operator=(EnumType InValue)
 	{

@@ -7,11 +7,7 @@ template <typename ContainerType, typename ElementType>
 class TIndexedContainerIterator
 {
 public:
-	explicit TIndexedContainerIterator(ContainerType& InContainer, int32 StartIndex = 0)
-		: Container(InContainer)
-		, Index(StartIndex)
-	{
-	}
+	explicit TIndexedContainerIterator(ContainerType& InContainer, int32 StartIndex = 0) : Container(InContainer), Index(StartIndex) {}
 
 	TIndexedContainerIterator& operator++()
 	{

@@ -30,7 +30,7 @@ struct TDefaultMapKeyFuncs
  * disturb running iterators. Value pointers returned by Find stay valid until the next add.
  */
 template <typename InKeyType, typename InValueType, typename SetAllocator = FDefaultSetAllocator,
-	typename KeyFuncs = TDefaultMapKeyFuncs<InKeyType, InValueType>>
+          typename KeyFuncs = TDefaultMapKeyFuncs<InKeyType, InValueType>>
 class TMap
 {
 public:
@@ -63,10 +63,7 @@ public:
 	ValueType& Add(const KeyType& Key, const ValueType& Value) { return Emplace(Key, Value); }
 	ValueType& Add(const KeyType& Key, ValueType&& Value) { return Emplace(Key, MoveTempIfPossible(Value)); }
 	ValueType& Add(KeyType&& Key, const ValueType& Value) { return Emplace(MoveTempIfPossible(Key), Value); }
-	ValueType& Add(KeyType&& Key, ValueType&& Value)
-	{
-		return Emplace(MoveTempIfPossible(Key), MoveTempIfPossible(Value));
-	}
+	ValueType& Add(KeyType&& Key, ValueType&& Value) { return Emplace(MoveTempIfPossible(Key), MoveTempIfPossible(Value)); }
 
 	/** Adds the key with a value-initialised value, replacing any value it had. */
 	ValueType& Add(const KeyType& Key) { return Emplace(Key, ValueType()); }
@@ -129,10 +126,7 @@ public:
 		return Pair ? &Pair->Value : nullptr;
 	}
 
-	const ValueType* Find(KeyConstPointerType Key) const
-	{
-		return const_cast<TMap*>(this)->Find(Key);
-	}
+	const ValueType* Find(KeyConstPointerType Key) const { return const_cast<TMap*>(this)->Find(Key); }
 
 	/** Returns a copy of the key's value, or a value-initialised value if the key is missing. */
 	ValueType FindRef(KeyConstPointerType Key) const
@@ -152,10 +146,7 @@ public:
 		return *Found;
 	}
 
-	const ValueType& FindChecked(KeyConstPointerType Key) const
-	{
-		return const_cast<TMap*>(this)->FindChecked(Key);
-	}
+	const ValueType& FindChecked(KeyConstPointerType Key) const { return const_cast<TMap*>(this)->FindChecked(Key); }
 
 	ValueType& operator[](KeyConstPointerType Key) { return FindChecked(Key); }
 	const ValueType& operator[](KeyConstPointerType Key) const { return FindChecked(Key); }
@@ -278,10 +269,7 @@ public:
 		using ItValueType = std::conditional_t<bConst, const ValueType, ValueType>;
 		using ItElementType = std::conditional_t<bConst, const ElementType, ElementType>;
 
-		explicit TBaseIterator(SetIteratorType InIterator)
-			: Iterator(InIterator)
-		{
-		}
+		explicit TBaseIterator(SetIteratorType InIterator) : Iterator(InIterator) {}
 
 		TBaseIterator& operator++()
 		{
@@ -295,11 +283,7 @@ public:
 		const KeyType& Key() const { return Iterator->Key; }
 		ItValueType& Value() const { return Iterator->Value; }
 
-		void RemoveCurrent()
-			requires(!bConst)
-		{
-			Iterator.RemoveCurrent();
-		}
+		void RemoveCurrent() requires(!bConst) { Iterator.RemoveCurrent(); }
 
 	private:
 		SetIteratorType Iterator;

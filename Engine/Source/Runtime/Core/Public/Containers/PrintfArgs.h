@@ -38,8 +38,7 @@ namespace UE::Core
 	};
 
 	template <typename T>
-		requires(std::is_integral_v<T> || std::is_enum_v<T>)
-	FPrintfArg MakePrintfArg(T Value)
+	requires(std::is_integral_v<T> || std::is_enum_v<T>) FPrintfArg MakePrintfArg(T Value)
 	{
 		FPrintfArg Arg;
 		if constexpr (std::is_enum_v<T>)
@@ -61,8 +60,7 @@ namespace UE::Core
 	}
 
 	template <typename T>
-		requires std::is_floating_point_v<T>
-	FPrintfArg MakePrintfArg(T Value)
+	requires std::is_floating_point_v<T> FPrintfArg MakePrintfArg(T Value)
 	{
 		FPrintfArg Arg;
 		Arg.Type = FPrintfArg::EType::Double;
@@ -92,9 +90,8 @@ namespace UE::Core
 	}
 
 	template <typename T>
-		requires(!std::is_same_v<std::remove_cv_t<T>, TCHAR> && !std::is_same_v<std::remove_cv_t<T>, ANSICHAR>
-			&& !std::is_same_v<std::remove_cv_t<T>, UTF8CHAR>)
-	FPrintfArg MakePrintfArg(T* Value)
+	requires(!std::is_same_v<std::remove_cv_t<T>, TCHAR> && !std::is_same_v<std::remove_cv_t<T>, ANSICHAR> &&
+	         !std::is_same_v<std::remove_cv_t<T>, UTF8CHAR>) FPrintfArg MakePrintfArg(T* Value)
 	{
 		FPrintfArg Arg;
 		Arg.Type = FPrintfArg::EType::Pointer;

@@ -32,8 +32,7 @@ struct DefaultKeyFuncs
  * cheap and does not disturb other elements or running iterators; holes are squeezed out when an
  * add would otherwise grow the storage. Element pointers stay valid until the next add.
  */
-template <typename InElementType, typename KeyFuncs = DefaultKeyFuncs<InElementType>,
-	typename Allocator = FDefaultSetAllocator>
+template <typename InElementType, typename KeyFuncs = DefaultKeyFuncs<InElementType>, typename Allocator = FDefaultSetAllocator>
 class TSet
 {
 public:
@@ -51,10 +50,7 @@ public:
 		}
 	}
 
-	explicit TSet(const TArray<ElementType>& Source)
-	{
-		Append(Source);
-	}
+	explicit TSet(const TArray<ElementType>& Source) { Append(Source); }
 
 	// Size
 
@@ -89,10 +85,7 @@ public:
 
 	// Adding
 
-	FSetElementId Add(const ElementType& Element, bool* bIsAlreadyInSetPtr = nullptr)
-	{
-		return Emplace(Element, bIsAlreadyInSetPtr);
-	}
+	FSetElementId Add(const ElementType& Element, bool* bIsAlreadyInSetPtr = nullptr) { return Emplace(Element, bIsAlreadyInSetPtr); }
 
 	FSetElementId Add(ElementType&& Element, bool* bIsAlreadyInSetPtr = nullptr)
 	{
@@ -154,20 +147,11 @@ public:
 		return Index != INDEX_NONE ? &Slots[Index].GetValue() : nullptr;
 	}
 
-	const ElementType* Find(KeyInitType Key) const
-	{
-		return const_cast<TSet*>(this)->Find(Key);
-	}
+	const ElementType* Find(KeyInitType Key) const { return const_cast<TSet*>(this)->Find(Key); }
 
-	FSetElementId FindId(KeyInitType Key) const
-	{
-		return FSetElementId::FromInteger(IndexOf(Key));
-	}
+	FSetElementId FindId(KeyInitType Key) const { return FSetElementId::FromInteger(IndexOf(Key)); }
 
-	bool IsValidId(FSetElementId Id) const
-	{
-		return Slots.IsValidIndex(Id.AsInteger()) && Slots[Id.AsInteger()].IsSet();
-	}
+	bool IsValidId(FSetElementId Id) const { return Slots.IsValidIndex(Id.AsInteger()) && Slots[Id.AsInteger()].IsSet(); }
 
 	ElementType& operator[](FSetElementId Id)
 	{
@@ -265,7 +249,7 @@ public:
 	{
 		Compact();
 		Slots.StableSort([&Predicate](const TOptional<ElementType>& A, const TOptional<ElementType>& B)
-			{ return Predicate(A.GetValue(), B.GetValue()); });
+		                 { return Predicate(A.GetValue(), B.GetValue()); });
 		Rehash(Buckets.Num());
 	}
 
@@ -278,12 +262,7 @@ public:
 		using SetType = std::conditional_t<bConst, const TSet, TSet>;
 		using ItElementType = std::conditional_t<bConst, const ElementType, ElementType>;
 
-		explicit TBaseIterator(SetType& InSet, int32 StartIndex = 0)
-			: Set(&InSet)
-			, Index(StartIndex)
-		{
-			SkipHoles();
-		}
+		explicit TBaseIterator(SetType& InSet, int32 StartIndex = 0) : Set(&InSet), Index(StartIndex) { SkipHoles(); }
 
 		TBaseIterator& operator++()
 		{
@@ -300,11 +279,7 @@ public:
 		bool operator==(const TBaseIterator& Other) const { return !(*this != Other); }
 
 		/** Removes the current element; the iterator stays usable and ++ moves to the next one. */
-		void RemoveCurrent()
-			requires(!bConst)
-		{
-			Set->RemoveAtIndex(Index);
-		}
+		void RemoveCurrent() requires(!bConst) { Set->RemoveAtIndex(Index); }
 
 	private:
 		void SkipHoles()
@@ -349,10 +324,7 @@ private:
 		}
 	}
 
-	int32 BucketOf(KeyInitType Key) const
-	{
-		return static_cast<int32>(KeyFuncs::GetKeyHash(Key) & static_cast<uint32>(Buckets.Num() - 1));
-	}
+	int32 BucketOf(KeyInitType Key) const { return static_cast<int32>(KeyFuncs::GetKeyHash(Key) & static_cast<uint32>(Buckets.Num() - 1)); }
 
 	int32 IndexOf(KeyInitType Key) const
 	{

@@ -36,10 +36,7 @@ class CORE_API FUTF8ToTCHAR
 public:
 	explicit FUTF8ToTCHAR(const ANSICHAR* Source);
 	FUTF8ToTCHAR(const ANSICHAR* Source, int32 Count);
-	explicit FUTF8ToTCHAR(const UTF8CHAR* Source)
-		: FUTF8ToTCHAR(reinterpret_cast<const ANSICHAR*>(Source))
-	{
-	}
+	explicit FUTF8ToTCHAR(const UTF8CHAR* Source) : FUTF8ToTCHAR(reinterpret_cast<const ANSICHAR*>(Source)) {}
 
 	const TCHAR* Get() const { return Buffer.GetData(); }
 	/** Code units, not counting the terminator. */
@@ -69,15 +66,13 @@ struct TStringCastTarget<UTF8CHAR>
 
 /** StringCast<ANSICHAR>(TcharText) and StringCast<TCHAR>(Utf8Text): converters with Get() and Length(). */
 template <typename ToType>
-	requires(!std::is_same_v<ToType, TCHAR>)
-typename TStringCastTarget<ToType>::FromTchar StringCast(const TCHAR* Source)
+requires(!std::is_same_v<ToType, TCHAR>) typename TStringCastTarget<ToType>::FromTchar StringCast(const TCHAR* Source)
 {
 	return typename TStringCastTarget<ToType>::FromTchar(Source);
 }
 
 template <typename ToType>
-	requires std::is_same_v<ToType, TCHAR>
-FUTF8ToTCHAR StringCast(const ANSICHAR* Source)
+requires std::is_same_v<ToType, TCHAR> FUTF8ToTCHAR StringCast(const ANSICHAR* Source)
 {
 	return FUTF8ToTCHAR(Source);
 }

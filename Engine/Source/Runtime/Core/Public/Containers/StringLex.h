@@ -18,15 +18,13 @@ CORE_API FString LexToString(const TCHAR* Value);
 CORE_API const FString& LexToString(const FString& Value);
 
 template <typename T>
-	requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
-FString LexToString(T Value)
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>) FString LexToString(T Value)
 {
 	return LexToString(static_cast<int64>(Value));
 }
 
 template <typename T>
-	requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
-FString LexToString(T Value)
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>) FString LexToString(T Value)
 {
 	return LexToString(static_cast<uint64>(Value));
 }

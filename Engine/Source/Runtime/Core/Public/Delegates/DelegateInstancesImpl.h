@@ -30,11 +30,7 @@ namespace UE::Delegates::Private
 	class IDelegateInstance<ReturnType(ArgTypes...)>
 	{
 	public:
-		explicit IDelegateInstance(const void* InObject)
-			: Object(InObject)
-			, Handle(FDelegateHandle::GenerateNewHandle)
-		{
-		}
+		explicit IDelegateInstance(const void* InObject) : Object(InObject), Handle(FDelegateHandle::GenerateNewHandle) {}
 
 		virtual ~IDelegateInstance() = default;
 
@@ -96,9 +92,7 @@ namespace UE::Delegates::Private
 		using Super = IDelegateInstance<ReturnType(ArgTypes...)>;
 
 		TDelegateInstance(const void* InObject, FunctorType&& InFunctor, LifetimeType&& InLifetime)
-			: Super(InObject)
-			, Functor(MoveTemp(InFunctor))
-			, Lifetime(MoveTemp(InLifetime))
+		    : Super(InObject), Functor(MoveTemp(InFunctor)), Lifetime(MoveTemp(InLifetime))
 		{
 		}
 
@@ -132,11 +126,11 @@ namespace UE::Delegates::Private
 	auto BindPayload(CallableType&& Callable, PayloadTypes&&... Payload)
 	{
 		return [Callable = Forward<CallableType>(Callable),
-				   PayloadTuple = std::make_tuple(Forward<PayloadTypes>(Payload)...)](auto&&... Args) mutable -> decltype(auto)
+		        PayloadTuple = std::make_tuple(Forward<PayloadTypes>(Payload)...)](auto&&... Args) mutable -> decltype(auto)
 		{
 			return std::apply([&](auto&... Values) -> decltype(auto)
-				{ return std::invoke(Callable, Forward<decltype(Args)>(Args)..., Values...); },
-				PayloadTuple);
+			                  { return std::invoke(Callable, Forward<decltype(Args)>(Args)..., Values...); },
+			                  PayloadTuple);
 		};
 	}
 
@@ -144,12 +138,11 @@ namespace UE::Delegates::Private
 	template <typename ObjectType, typename MethodType, typename... PayloadTypes>
 	auto BindMethod(ObjectType* Object, MethodType Method, PayloadTypes&&... Payload)
 	{
-		return [Object, Method, PayloadTuple = std::make_tuple(Forward<PayloadTypes>(Payload)...)](
-				   auto&&... Args) mutable -> decltype(auto)
+		return [Object, Method, PayloadTuple = std::make_tuple(Forward<PayloadTypes>(Payload)...)](auto&&... Args) mutable -> decltype(auto)
 		{
 			return std::apply([&](auto&... Values) -> decltype(auto)
-				{ return std::invoke(Method, Object, Forward<decltype(Args)>(Args)..., Values...); },
-				PayloadTuple);
+			                  { return std::invoke(Method, Object, Forward<decltype(Args)>(Args)..., Values...); },
+			                  PayloadTuple);
 		};
 	}
 
@@ -192,27 +185,20 @@ namespace UE::Delegates::Private
 	class TUFunctionCall
 	{
 	public:
-		TUFunctionCall(void* InObject, FName InFunctionName)
-			: Object(InObject)
-			, FunctionName(InFunctionName)
-		{
-		}
+		TUFunctionCall(void* InObject, FName InFunctionName) : Object(InObject), FunctionName(InFunctionName) {}
 
-		ReturnType operator()(ArgTypes... Args) const
-		{
-			return Call(std::index_sequence_for<ArgTypes...>(), Args...);
-		}
+		ReturnType operator()(ArgTypes... Args) const { return Call(std::index_sequence_for<ArgTypes...>(), Args...); }
 
 		bool CanCall() const
 		{
-			return FDelegateObjectHooks::CallFunctionByName
-				&& (!FDelegateObjectHooks::HasFunction || FDelegateObjectHooks::HasFunction(Object, FunctionName));
+			return FDelegateObjectHooks::CallFunctionByName &&
+			       (!FDelegateObjectHooks::HasFunction || FDelegateObjectHooks::HasFunction(Object, FunctionName));
 		}
 
 	private:
 		using ReturnSlotType = std::conditional_t<std::is_void_v<ReturnType>, std::tuple<>, std::decay_t<ReturnType>>;
 		using Layout = std::conditional_t<std::is_void_v<ReturnType>, TParamsLayout<std::decay_t<ArgTypes>...>,
-			TParamsLayout<std::decay_t<ArgTypes>..., ReturnSlotType>>;
+		                                  TParamsLayout<std::decay_t<ArgTypes>..., ReturnSlotType>>;
 
 		template <std::size_t Index>
 		using TArgType = std::tuple_element_t<Index, std::tuple<ArgTypes...>>;

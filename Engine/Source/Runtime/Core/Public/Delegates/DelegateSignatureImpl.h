@@ -30,19 +30,11 @@ public:
 
 	TDelegate() = default;
 
-	TDelegate(std::nullptr_t)
-	{
-	}
+	TDelegate(std::nullptr_t) {}
 
-	TDelegate(const TDelegate& Other)
-		: Instance(Other.Instance ? Other.Instance->Clone() : nullptr)
-	{
-	}
+	TDelegate(const TDelegate& Other) : Instance(Other.Instance ? Other.Instance->Clone() : nullptr) {}
 
-	TDelegate(TDelegate&& Other) noexcept
-		: Instance(Exchange(Other.Instance, nullptr))
-	{
-	}
+	TDelegate(TDelegate&& Other) noexcept : Instance(Exchange(Other.Instance, nullptr)) {}
 
 	~TDelegate() { delete Instance; }
 
@@ -70,9 +62,8 @@ public:
 	template <typename FunctorType, typename... PayloadTypes>
 	[[nodiscard]] static TDelegate CreateLambda(FunctorType&& Functor, PayloadTypes&&... Payload)
 	{
-		return Make(nullptr,
-			UE::Delegates::Private::BindPayload(Forward<FunctorType>(Functor), Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::FNoLifetime());
+		return Make(nullptr, UE::Delegates::Private::BindPayload(Forward<FunctorType>(Functor), Forward<PayloadTypes>(Payload)...),
+		            UE::Delegates::Private::FNoLifetime());
 	}
 
 	template <typename FunctionType, typename... PayloadTypes>
@@ -80,7 +71,7 @@ public:
 	{
 		CoreCheck(Function != nullptr, "CreateStatic given a null function");
 		return Make(nullptr, UE::Delegates::Private::BindPayload(Function, Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::FNoLifetime());
+		            UE::Delegates::Private::FNoLifetime());
 	}
 
 	/** Binds a plain object; the caller must unbind before the object goes. */
@@ -89,22 +80,20 @@ public:
 	{
 		CoreCheck(Object != nullptr, "CreateRaw given a null object");
 		return Make(Object, UE::Delegates::Private::BindMethod(Object, Method, Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::FNoLifetime());
+		            UE::Delegates::Private::FNoLifetime());
 	}
 
 	/** Binds a shared object weakly: unbound once the object is released, kept alive during a call. */
 	template <typename ObjectType, ESPMode Mode, typename MethodType, typename... PayloadTypes>
-	[[nodiscard]] static TDelegate CreateSP(
-		const TSharedRef<ObjectType, Mode>& Object, MethodType Method, PayloadTypes&&... Payload)
+	[[nodiscard]] static TDelegate CreateSP(const TSharedRef<ObjectType, Mode>& Object, MethodType Method, PayloadTypes&&... Payload)
 	{
 		ObjectType* Raw = &Object.Get();
 		return Make(Raw, UE::Delegates::Private::BindMethod(Raw, Method, Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::TSharedLifetime<ObjectType, Mode>{TWeakPtr<ObjectType, Mode>(Object)});
+		            UE::Delegates::Private::TSharedLifetime<ObjectType, Mode>{TWeakPtr<ObjectType, Mode>(Object)});
 	}
 
 	template <typename ObjectType, ESPMode Mode, typename MethodType, typename... PayloadTypes>
-	[[nodiscard]] static TDelegate CreateSP(
-		const TSharedPtr<ObjectType, Mode>& Object, MethodType Method, PayloadTypes&&... Payload)
+	[[nodiscard]] static TDelegate CreateSP(const TSharedPtr<ObjectType, Mode>& Object, MethodType Method, PayloadTypes&&... Payload)
 	{
 		return CreateSP(Object.ToSharedRef(), Method, Forward<PayloadTypes>(Payload)...);
 	}
@@ -129,7 +118,7 @@ public:
 	{
 		CoreCheck(Object != nullptr, "CreateUObject given a null object");
 		return Make(Object, UE::Delegates::Private::BindMethod(Object, Method, Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::FObjectLifetime{Object});
+		            UE::Delegates::Private::FObjectLifetime{Object});
 	}
 
 	/** Binds a UObject's reflected function by name, called through the object system. */
@@ -140,7 +129,7 @@ public:
 		using CallType = UE::Delegates::Private::TUFunctionCall<ReturnType, ArgTypes...>;
 		void* Address = const_cast<void*>(static_cast<const void*>(Object));
 		return Make(Object, CallType(Address, FunctionName),
-			UE::Delegates::Private::TUFunctionLifetime<ReturnType, ArgTypes...>{{Object}, CallType(Address, FunctionName)});
+		            UE::Delegates::Private::TUFunctionLifetime<ReturnType, ArgTypes...>{{Object}, CallType(Address, FunctionName)});
 	}
 
 	/** A lambda that counts as bound only while the UObject lives. */
@@ -148,29 +137,52 @@ public:
 	[[nodiscard]] static TDelegate CreateWeakLambda(ObjectType* Object, FunctorType&& Functor, PayloadTypes&&... Payload)
 	{
 		CoreCheck(Object != nullptr, "CreateWeakLambda given a null object");
-		return Make(Object,
-			UE::Delegates::Private::BindPayload(Forward<FunctorType>(Functor), Forward<PayloadTypes>(Payload)...),
-			UE::Delegates::Private::FObjectLifetime{Object});
+		return Make(Object, UE::Delegates::Private::BindPayload(Forward<FunctorType>(Functor), Forward<PayloadTypes>(Payload)...),
+		            UE::Delegates::Private::FObjectLifetime{Object});
 	}
 
 	// Binding: the same as assigning the matching Create call.
 
 	template <typename... BindArgTypes>
-	void BindLambda(BindArgTypes&&... Args) { *this = CreateLambda(Forward<BindArgTypes>(Args)...); }
+	void BindLambda(BindArgTypes&&... Args)
+	{
+		*this = CreateLambda(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindStatic(BindArgTypes&&... Args) { *this = CreateStatic(Forward<BindArgTypes>(Args)...); }
+	void BindStatic(BindArgTypes&&... Args)
+	{
+		*this = CreateStatic(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindRaw(BindArgTypes&&... Args) { *this = CreateRaw(Forward<BindArgTypes>(Args)...); }
+	void BindRaw(BindArgTypes&&... Args)
+	{
+		*this = CreateRaw(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindSP(BindArgTypes&&... Args) { *this = CreateSP(Forward<BindArgTypes>(Args)...); }
+	void BindSP(BindArgTypes&&... Args)
+	{
+		*this = CreateSP(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindThreadSafeSP(BindArgTypes&&... Args) { *this = CreateThreadSafeSP(Forward<BindArgTypes>(Args)...); }
+	void BindThreadSafeSP(BindArgTypes&&... Args)
+	{
+		*this = CreateThreadSafeSP(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindUObject(BindArgTypes&&... Args) { *this = CreateUObject(Forward<BindArgTypes>(Args)...); }
+	void BindUObject(BindArgTypes&&... Args)
+	{
+		*this = CreateUObject(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindUFunction(BindArgTypes&&... Args) { *this = CreateUFunction(Forward<BindArgTypes>(Args)...); }
+	void BindUFunction(BindArgTypes&&... Args)
+	{
+		*this = CreateUFunction(Forward<BindArgTypes>(Args)...);
+	}
 	template <typename... BindArgTypes>
-	void BindWeakLambda(BindArgTypes&&... Args) { *this = CreateWeakLambda(Forward<BindArgTypes>(Args)...); }
+	void BindWeakLambda(BindArgTypes&&... Args)
+	{
+		*this = CreateWeakLambda(Forward<BindArgTypes>(Args)...);
+	}
 
 	void Unbind() { delete Exchange(Instance, nullptr); }
 
@@ -191,8 +203,7 @@ public:
 	}
 
 	/** Calls the target if bound; returns whether it was called. */
-	bool ExecuteIfBound(ArgTypes... Args) const
-		requires std::is_void_v<ReturnType>
+	bool ExecuteIfBound(ArgTypes... Args) const requires std::is_void_v<ReturnType>
 	{
 		if (!IsBound())
 		{
@@ -209,8 +220,8 @@ private:
 	template <typename FunctorType, typename LifetimeType>
 	static TDelegate Make(const void* Object, FunctorType&& Functor, LifetimeType&& Lifetime)
 	{
-		using ConcreteType = UE::Delegates::Private::TDelegateInstance<std::decay_t<FunctorType>,
-			std::decay_t<LifetimeType>, ReturnType, ArgTypes...>;
+		using ConcreteType =
+		    UE::Delegates::Private::TDelegateInstance<std::decay_t<FunctorType>, std::decay_t<LifetimeType>, ReturnType, ArgTypes...>;
 		TDelegate Result;
 		std::decay_t<FunctorType> FunctorCopy(Forward<FunctorType>(Functor));
 		std::decay_t<LifetimeType> LifetimeCopy(Forward<LifetimeType>(Lifetime));

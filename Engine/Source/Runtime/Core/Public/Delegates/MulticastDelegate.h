@@ -23,10 +23,7 @@ public:
 
 	TMulticastDelegate() = default;
 
-	TMulticastDelegate(const TMulticastDelegate& Other)
-		: Entries(Other.LiveEntries())
-	{
-	}
+	TMulticastDelegate(const TMulticastDelegate& Other) : Entries(Other.LiveEntries()) {}
 
 	TMulticastDelegate& operator=(const TMulticastDelegate& Other)
 	{
@@ -54,20 +51,35 @@ public:
 	}
 
 	template <typename... BindArgTypes>
-	FDelegateHandle AddLambda(BindArgTypes&&... Args) { return Add(FDelegate::CreateLambda(Forward<BindArgTypes>(Args)...)); }
+	FDelegateHandle AddLambda(BindArgTypes&&... Args)
+	{
+		return Add(FDelegate::CreateLambda(Forward<BindArgTypes>(Args)...));
+	}
 	template <typename... BindArgTypes>
-	FDelegateHandle AddStatic(BindArgTypes&&... Args) { return Add(FDelegate::CreateStatic(Forward<BindArgTypes>(Args)...)); }
+	FDelegateHandle AddStatic(BindArgTypes&&... Args)
+	{
+		return Add(FDelegate::CreateStatic(Forward<BindArgTypes>(Args)...));
+	}
 	template <typename... BindArgTypes>
-	FDelegateHandle AddRaw(BindArgTypes&&... Args) { return Add(FDelegate::CreateRaw(Forward<BindArgTypes>(Args)...)); }
+	FDelegateHandle AddRaw(BindArgTypes&&... Args)
+	{
+		return Add(FDelegate::CreateRaw(Forward<BindArgTypes>(Args)...));
+	}
 	template <typename... BindArgTypes>
-	FDelegateHandle AddSP(BindArgTypes&&... Args) { return Add(FDelegate::CreateSP(Forward<BindArgTypes>(Args)...)); }
+	FDelegateHandle AddSP(BindArgTypes&&... Args)
+	{
+		return Add(FDelegate::CreateSP(Forward<BindArgTypes>(Args)...));
+	}
 	template <typename... BindArgTypes>
 	FDelegateHandle AddThreadSafeSP(BindArgTypes&&... Args)
 	{
 		return Add(FDelegate::CreateThreadSafeSP(Forward<BindArgTypes>(Args)...));
 	}
 	template <typename... BindArgTypes>
-	FDelegateHandle AddUObject(BindArgTypes&&... Args) { return Add(FDelegate::CreateUObject(Forward<BindArgTypes>(Args)...)); }
+	FDelegateHandle AddUObject(BindArgTypes&&... Args)
+	{
+		return Add(FDelegate::CreateUObject(Forward<BindArgTypes>(Args)...));
+	}
 	template <typename... BindArgTypes>
 	FDelegateHandle AddUFunction(BindArgTypes&&... Args)
 	{
@@ -124,8 +136,8 @@ public:
 
 	bool IsBoundToObject(const void* Object) const
 	{
-		return Entries.ContainsByPredicate(
-			[Object](const FEntry& Entry) { return !Entry.bRemoved && Entry.Delegate.IsBoundToObject(Object); });
+		return Entries.ContainsByPredicate([Object](const FEntry& Entry)
+		                                   { return !Entry.bRemoved && Entry.Delegate.IsBoundToObject(Object); });
 	}
 
 	void Broadcast(ArgTypes... Args) const

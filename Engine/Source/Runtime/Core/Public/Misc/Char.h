@@ -8,15 +8,9 @@
  */
 struct FChar
 {
-	static constexpr bool IsUpper(TCHAR Char)
-	{
-		return (Char >= u'A' && Char <= u'Z') || (Char >= 0xC0 && Char <= 0xDE && Char != 0xD7);
-	}
+	static constexpr bool IsUpper(TCHAR Char) { return (Char >= u'A' && Char <= u'Z') || (Char >= 0xC0 && Char <= 0xDE && Char != 0xD7); }
 
-	static constexpr bool IsLower(TCHAR Char)
-	{
-		return (Char >= u'a' && Char <= u'z') || (Char >= 0xDF && Char <= 0xFF && Char != 0xF7);
-	}
+	static constexpr bool IsLower(TCHAR Char) { return (Char >= u'a' && Char <= u'z') || (Char >= 0xDF && Char <= 0xFF && Char != 0xF7); }
 
 	static constexpr TCHAR ToUpper(TCHAR Char)
 	{
@@ -48,21 +42,19 @@ struct FChar
 
 	static constexpr bool IsPunct(TCHAR Char)
 	{
-		return (Char >= u'!' && Char <= u'/') || (Char >= u':' && Char <= u'@') || (Char >= u'[' && Char <= u'`')
-			|| (Char >= u'{' && Char <= u'~');
+		return (Char >= u'!' && Char <= u'/') || (Char >= u':' && Char <= u'@') || (Char >= u'[' && Char <= u'`') ||
+		       (Char >= u'{' && Char <= u'~');
 	}
 
 	static constexpr bool IsWhitespace(TCHAR Char)
 	{
-		return Char == u' ' || Char == u'\t' || Char == u'\n' || Char == u'\r' || Char == u'\v' || Char == u'\f'
-			|| Char == 0xA0 || Char == 0x2028 || Char == 0x2029 || Char == 0x3000 || Char == 0xFEFF
-			|| (Char >= 0x2000 && Char <= 0x200A);
+		return Char == u' ' || Char == u'\t' || Char == u'\n' || Char == u'\r' || Char == u'\v' || Char == u'\f' || Char == 0xA0 ||
+		       Char == 0x2028 || Char == 0x2029 || Char == 0x3000 || Char == 0xFEFF || (Char >= 0x2000 && Char <= 0x200A);
 	}
 
 	static constexpr bool IsLinebreak(TCHAR Char)
 	{
-		return Char == u'\n' || Char == u'\r' || Char == u'\v' || Char == u'\f' || Char == 0x85 || Char == 0x2028
-			|| Char == 0x2029;
+		return Char == u'\n' || Char == u'\r' || Char == u'\v' || Char == u'\f' || Char == 0x85 || Char == 0x2028 || Char == 0x2029;
 	}
 
 	/** The value of a decimal digit; other characters give 0. */

@@ -3,15 +3,39 @@
 #include <type_traits>
 
 /** Gives a scoped enumeration the bitwise operators that a set of flags needs. */
-#define ENUM_CLASS_FLAGS(Enum)                                                                     \
-	inline constexpr Enum& operator|=(Enum& Lhs, Enum Rhs) { return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr Enum& operator&=(Enum& Lhs, Enum Rhs) { return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr Enum& operator^=(Enum& Lhs, Enum Rhs) { return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr Enum operator|(Enum Lhs, Enum Rhs) { return (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr Enum operator&(Enum Lhs, Enum Rhs) { return (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr Enum operator^(Enum Lhs, Enum Rhs) { return (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs); } \
-	inline constexpr bool operator!(Enum E) { return !(std::underlying_type_t<Enum>)E; }              \
-	inline constexpr Enum operator~(Enum E) { return (Enum) ~(std::underlying_type_t<Enum>)E; }
+#define ENUM_CLASS_FLAGS(Enum)                                                                                                             \
+	inline constexpr Enum& operator|=(Enum& Lhs, Enum Rhs)                                                                                 \
+	{                                                                                                                                      \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs);                                        \
+	}                                                                                                                                      \
+	inline constexpr Enum& operator&=(Enum& Lhs, Enum Rhs)                                                                                 \
+	{                                                                                                                                      \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs);                                        \
+	}                                                                                                                                      \
+	inline constexpr Enum& operator^=(Enum& Lhs, Enum Rhs)                                                                                 \
+	{                                                                                                                                      \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs);                                        \
+	}                                                                                                                                      \
+	inline constexpr Enum operator|(Enum Lhs, Enum Rhs)                                                                                    \
+	{                                                                                                                                      \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs);                                              \
+	}                                                                                                                                      \
+	inline constexpr Enum operator&(Enum Lhs, Enum Rhs)                                                                                    \
+	{                                                                                                                                      \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs);                                              \
+	}                                                                                                                                      \
+	inline constexpr Enum operator^(Enum Lhs, Enum Rhs)                                                                                    \
+	{                                                                                                                                      \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs);                                              \
+	}                                                                                                                                      \
+	inline constexpr bool operator!(Enum E)                                                                                                \
+	{                                                                                                                                      \
+		return !(std::underlying_type_t<Enum>)E;                                                                                           \
+	}                                                                                                                                      \
+	inline constexpr Enum operator~(Enum E)                                                                                                \
+	{                                                                                                                                      \
+		return (Enum) ~(std::underlying_type_t<Enum>)E;                                                                                    \
+	}
 
 template <typename Enum>
 constexpr bool EnumHasAllFlags(Enum Flags, Enum Contains)

@@ -10,9 +10,7 @@
 /** Tag for the TOptional constructor that leaves it unset, read better than TOptional<T>(). */
 struct FNullOpt
 {
-	explicit constexpr FNullOpt(int)
-	{
-	}
+	explicit constexpr FNullOpt(int) {}
 };
 
 inline constexpr FNullOpt NullOpt{0};
@@ -24,9 +22,7 @@ class TOptional
 public:
 	TOptional() = default;
 
-	TOptional(FNullOpt)
-	{
-	}
+	TOptional(FNullOpt) {}
 
 	TOptional(const OptionalType& InValue) { Emplace(InValue); }
 	TOptional(OptionalType&& InValue) { Emplace(MoveTempIfPossible(InValue)); }
@@ -37,8 +33,7 @@ public:
 		Emplace(Forward<ArgTypes>(Args)...);
 	}
 
-	TOptional(const TOptional& Other)
-		requires std::is_copy_constructible_v<OptionalType>
+	TOptional(const TOptional& Other) requires std::is_copy_constructible_v<OptionalType>
 	{
 		if (Other.bIsSet)
 		{
@@ -56,8 +51,7 @@ public:
 
 	~TOptional() { Reset(); }
 
-	TOptional& operator=(const TOptional& Other)
-		requires std::is_copy_constructible_v<OptionalType>
+	TOptional& operator=(const TOptional& Other) requires std::is_copy_constructible_v<OptionalType>
 	{
 		if (this != &Other)
 		{
@@ -147,10 +141,7 @@ public:
 
 private:
 	OptionalType* GetPointer() { return std::launder(reinterpret_cast<OptionalType*>(&Storage)); }
-	const OptionalType* GetPointer() const
-	{
-		return std::launder(reinterpret_cast<const OptionalType*>(&Storage));
-	}
+	const OptionalType* GetPointer() const { return std::launder(reinterpret_cast<const OptionalType*>(&Storage)); }
 
 	alignas(OptionalType) unsigned char Storage[sizeof(OptionalType)];
 	bool bIsSet = false;

@@ -11,12 +11,10 @@
 [[noreturn]] CORE_API void FDebug_FatalCheckFailed(const char* Expression, const char* File, int32 Line);
 
 /** As FDebug_FatalCheckFailed, with a printf-style description of the failure. */
-[[noreturn]] CORE_API void FDebug_FatalErrorf(const char* File, int32 Line, const char* Format, ...)
-	__attribute__((format(printf, 3, 4)));
+[[noreturn]] CORE_API void FDebug_FatalErrorf(const char* File, int32 Line, const char* Format, ...) __attribute__((format(printf, 3, 4)));
 
 /** Fails fatally unless bCondition holds; the caller's location is reported. */
-FORCEINLINE void CoreCheck(bool bCondition, const char* Expression,
-	std::source_location Where = std::source_location::current())
+FORCEINLINE void CoreCheck(bool bCondition, const char* Expression, std::source_location Where = std::source_location::current())
 {
 	if (!bCondition) [[unlikely]]
 	{

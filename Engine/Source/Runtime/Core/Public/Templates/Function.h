@@ -57,15 +57,11 @@ namespace UE::Core::Private::Function
 	{
 	public:
 		template <typename InFunctorType>
-		explicit TCallable(InFunctorType&& InFunctor)
-			: Functor(Forward<InFunctorType>(InFunctor))
+		explicit TCallable(InFunctorType&& InFunctor) : Functor(Forward<InFunctorType>(InFunctor))
 		{
 		}
 
-		ReturnType Call(ArgTypes&&... Args) override
-		{
-			return InvokeAs<ReturnType>(Functor, Forward<ArgTypes>(Args)...);
-		}
+		ReturnType Call(ArgTypes&&... Args) override { return InvokeAs<ReturnType>(Functor, Forward<ArgTypes>(Args)...); }
 
 		ICallable<ReturnType, ArgTypes...>* Clone() const override
 		{
@@ -107,10 +103,7 @@ namespace UE::Core::Private::Function
 			Callable = new TCallable<DecayedType, ReturnType, ArgTypes...>(Forward<FunctorType>(Functor));
 		}
 
-		TFunctionStorage(TFunctionStorage&& Other) noexcept
-			: Callable(Exchange(Other.Callable, nullptr))
-		{
-		}
+		TFunctionStorage(TFunctionStorage&& Other) noexcept : Callable(Exchange(Other.Callable, nullptr)) {}
 
 		~TFunctionStorage() { delete Callable; }
 
@@ -144,10 +137,9 @@ namespace UE::Core::Private::Function
 	};
 
 	template <typename FunctorType, typename ReturnType, typename... ArgTypes>
-	concept CCallableAs = !TIsFunctionWrapper<std::decay_t<FunctorType>>
-		&& std::is_invocable_v<std::decay_t<FunctorType>&, ArgTypes...>
-		&& (std::is_void_v<ReturnType>
-			|| std::is_convertible_v<std::invoke_result_t<std::decay_t<FunctorType>&, ArgTypes...>, ReturnType>);
+	concept CCallableAs =
+	    !TIsFunctionWrapper<std::decay_t<FunctorType>> && std::is_invocable_v<std::decay_t<FunctorType>&, ArgTypes...> &&
+	    (std::is_void_v<ReturnType> || std::is_convertible_v<std::invoke_result_t<std::decay_t<FunctorType>&, ArgTypes...>, ReturnType>);
 }
 
 /** A copyable owner of any callable with this signature. */
@@ -157,22 +149,16 @@ class TFunction<ReturnType(ArgTypes...)>
 public:
 	TFunction() = default;
 
-	TFunction(std::nullptr_t)
-	{
-	}
+	TFunction(std::nullptr_t) {}
 
 	template <typename FunctorType>
-		requires(UE::Core::Private::Function::CCallableAs<FunctorType, ReturnType, ArgTypes...>
-			&& std::is_copy_constructible_v<std::decay_t<FunctorType>>)
-	TFunction(FunctorType&& Functor)
-		: Storage(Forward<FunctorType>(Functor))
+	requires(UE::Core::Private::Function::CCallableAs<FunctorType, ReturnType, ArgTypes...>&&
+	             std::is_copy_constructible_v<std::decay_t<FunctorType>>) TFunction(FunctorType&& Functor)
+	    : Storage(Forward<FunctorType>(Functor))
 	{
 	}
 
-	TFunction(const TFunction& Other)
-		: Storage(Other.Storage.Clone())
-	{
-	}
+	TFunction(const TFunction& Other) : Storage(Other.Storage.Clone()) {}
 
 	TFunction(TFunction&& Other) noexcept = default;
 
@@ -210,14 +196,11 @@ class TUniqueFunction<ReturnType(ArgTypes...)>
 public:
 	TUniqueFunction() = default;
 
-	TUniqueFunction(std::nullptr_t)
-	{
-	}
+	TUniqueFunction(std::nullptr_t) {}
 
 	template <typename FunctorType>
-		requires UE::Core::Private::Function::CCallableAs<FunctorType, ReturnType, ArgTypes...>
-	TUniqueFunction(FunctorType&& Functor)
-		: Storage(Forward<FunctorType>(Functor))
+	requires UE::Core::Private::Function::CCallableAs<FunctorType, ReturnType, ArgTypes...> TUniqueFunction(FunctorType&& Functor)
+	    : Storage(Forward<FunctorType>(Functor))
 	{
 	}
 
@@ -265,12 +248,9 @@ class TFunctionRef<ReturnType(ArgTypes...)>
 {
 public:
 	template <typename FunctorType>
-		requires(!std::is_same_v<std::decay_t<FunctorType>, TFunctionRef>
-			&& !std::is_function_v<std::remove_reference_t<FunctorType>>
-			&& std::is_invocable_v<std::remove_reference_t<FunctorType>&, ArgTypes...>)
-	TFunctionRef(FunctorType&& Functor)
-		: Callable(const_cast<void*>(static_cast<const void*>(&Functor)))
-		, Thunk(&CallThunk<std::remove_reference_t<FunctorType>>)
+	requires(!std::is_same_v<std::decay_t<FunctorType>, TFunctionRef> && !std::is_function_v<std::remove_reference_t<FunctorType>> &&
+	         std::is_invocable_v<std::remove_reference_t<FunctorType>&, ArgTypes...>) TFunctionRef(FunctorType&& Functor)
+	    : Callable(const_cast<void*>(static_cast<const void*>(&Functor))), Thunk(&CallThunk<std::remove_reference_t<FunctorType>>)
 	{
 	}
 
@@ -283,8 +263,7 @@ private:
 	template <typename FunctorType>
 	static ReturnType CallThunk(void* Callable, ArgTypes&&... Args)
 	{
-		return UE::Core::Private::Function::InvokeAs<ReturnType>(
-			*static_cast<FunctorType*>(Callable), Forward<ArgTypes>(Args)...);
+		return UE::Core::Private::Function::InvokeAs<ReturnType>(*static_cast<FunctorType*>(Callable), Forward<ArgTypes>(Args)...);
 	}
 
 	void* Callable;

@@ -31,8 +31,7 @@ namespace SharedPointerInternals
 	};
 
 	template <typename OwnerType, typename ObjectType, typename BaseType, ESPMode Mode>
-	void EnableSharedFromThis(const OwnerType* Owner, const ObjectType* Object,
-		const TSharedFromThis<BaseType, Mode>* Base)
+	void EnableSharedFromThis(const OwnerType* Owner, const ObjectType* Object, const TSharedFromThis<BaseType, Mode>* Base)
 	{
 		if (Object)
 		{
@@ -48,8 +47,7 @@ namespace SharedPointerInternals
 	template <typename ObjectType>
 	FReferenceControllerBase* NewDefaultController(ObjectType* Object)
 	{
-		return new TReferenceControllerWithDeleter<ObjectType, DefaultDeleter<ObjectType>>(
-			Object, DefaultDeleter<ObjectType>());
+		return new TReferenceControllerWithDeleter<ObjectType, DefaultDeleter<ObjectType>>(Object, DefaultDeleter<ObjectType>());
 	}
 }
 
@@ -62,10 +60,8 @@ public:
 
 	/** Takes ownership of a new object; null is a fatal error. */
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	explicit TSharedRef(OtherType* InObject)
-		: Object(InObject)
-		, Controller(SharedPointerInternals::NewDefaultController(InObject))
+	requires std::is_convertible_v<OtherType*, ObjectType*>
+	explicit TSharedRef(OtherType* InObject) : Object(InObject), Controller(SharedPointerInternals::NewDefaultController(InObject))
 	{
 		CoreCheck(InObject != nullptr, "TSharedRef made from a null pointer");
 		SharedPointerInternals::EnableSharedFromThis(this, InObject, InObject);
@@ -73,43 +69,31 @@ public:
 
 	template <typename OtherType, typename DeleterType>
 	TSharedRef(SharedPointerInternals::TRawPtrProxy<OtherType, DeleterType>&& Proxy)
-		: Object(Proxy.Object)
-		, Controller(new SharedPointerInternals::TReferenceControllerWithDeleter<OtherType, DeleterType>(
-			  Proxy.Object, MoveTemp(Proxy.Deleter)))
+	    : Object(Proxy.Object), Controller(new SharedPointerInternals::TReferenceControllerWithDeleter<OtherType, DeleterType>(
+	                                Proxy.Object, MoveTemp(Proxy.Deleter)))
 	{
 		CoreCheck(Proxy.Object != nullptr, "TSharedRef made from a null pointer");
 		SharedPointerInternals::EnableSharedFromThis(this, Proxy.Object, Proxy.Object);
 	}
 
-	TSharedRef(const TSharedRef& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
-	{
-		Controller->AddSharedReference();
-	}
+	TSharedRef(const TSharedRef& Other) : Object(Other.Object), Controller(Other.Controller) { Controller->AddSharedReference(); }
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedRef(const TSharedRef<OtherType, Mode>& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedRef(const TSharedRef<OtherType, Mode>& Other)
+	    : Object(Other.Object), Controller(Other.Controller)
 	{
 		Controller->AddSharedReference();
 	}
 
 	template <typename OtherType>
 	TSharedRef(SharedPointerInternals::FAliasTag, const TSharedRef<OtherType, Mode>& Owner, ObjectType* InObject)
-		: Object(InObject)
-		, Controller(Owner.Controller)
+	    : Object(InObject), Controller(Owner.Controller)
 	{
 		Controller->AddSharedReference();
 	}
 
 	// A moved-from reference keeps pointing at the object: a shared reference is never null.
-	TSharedRef(TSharedRef&& Other)
-		: TSharedRef(static_cast<const TSharedRef&>(Other))
-	{
-	}
+	TSharedRef(TSharedRef&& Other) : TSharedRef(static_cast<const TSharedRef&>(Other)) {}
 
 	~TSharedRef() { Controller->ReleaseSharedReference(); }
 
@@ -146,8 +130,7 @@ private:
 	friend TSharedRef<OtherType> MakeShared(ArgTypes&&... Args);
 
 	TSharedRef(ObjectType* InObject, SharedPointerInternals::FReferenceControllerBase* InController)
-		: Object(InObject)
-		, Controller(InController)
+	    : Object(InObject), Controller(InController)
 	{
 	}
 
@@ -164,74 +147,54 @@ public:
 
 	TSharedPtr() = default;
 
-	TSharedPtr(std::nullptr_t)
-	{
-	}
+	TSharedPtr(std::nullptr_t) {}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
+	requires std::is_convertible_v<OtherType*, ObjectType*>
 	explicit TSharedPtr(OtherType* InObject)
-		: Object(InObject)
-		, Controller(InObject ? SharedPointerInternals::NewDefaultController(InObject) : nullptr)
+	    : Object(InObject), Controller(InObject ? SharedPointerInternals::NewDefaultController(InObject) : nullptr)
 	{
 		SharedPointerInternals::EnableSharedFromThis(this, InObject, InObject);
 	}
 
 	template <typename OtherType, typename DeleterType>
-	TSharedPtr(SharedPointerInternals::TRawPtrProxy<OtherType, DeleterType>&& Proxy)
-		: Object(Proxy.Object)
+	TSharedPtr(SharedPointerInternals::TRawPtrProxy<OtherType, DeleterType>&& Proxy) : Object(Proxy.Object)
 	{
 		if (Proxy.Object)
 		{
-			Controller = new SharedPointerInternals::TReferenceControllerWithDeleter<OtherType, DeleterType>(
-				Proxy.Object, MoveTemp(Proxy.Deleter));
+			Controller =
+			    new SharedPointerInternals::TReferenceControllerWithDeleter<OtherType, DeleterType>(Proxy.Object, MoveTemp(Proxy.Deleter));
 			SharedPointerInternals::EnableSharedFromThis(this, Proxy.Object, Proxy.Object);
 		}
 	}
 
-	TSharedPtr(const TSharedPtr& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
-	{
-		AddReference();
-	}
+	TSharedPtr(const TSharedPtr& Other) : Object(Other.Object), Controller(Other.Controller) { AddReference(); }
 
-	TSharedPtr(TSharedPtr&& Other) noexcept
-		: Object(Exchange(Other.Object, nullptr))
-		, Controller(Exchange(Other.Controller, nullptr))
-	{
-	}
+	TSharedPtr(TSharedPtr&& Other) noexcept : Object(Exchange(Other.Object, nullptr)), Controller(Exchange(Other.Controller, nullptr)) {}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(const TSharedPtr<OtherType, Mode>& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedPtr<OtherType, Mode>& Other)
+	    : Object(Other.Object), Controller(Other.Controller)
 	{
 		AddReference();
 	}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(TSharedPtr<OtherType, Mode>&& Other)
-		: Object(Exchange(Other.Object, nullptr))
-		, Controller(Exchange(Other.Controller, nullptr))
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(TSharedPtr<OtherType, Mode>&& Other)
+	    : Object(Exchange(Other.Object, nullptr)), Controller(Exchange(Other.Controller, nullptr))
 	{
 	}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(const TSharedRef<OtherType, Mode>& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedRef<OtherType, Mode>& Other)
+	    : Object(Other.Object), Controller(Other.Controller)
 	{
 		AddReference();
 	}
 
 	template <typename OtherType>
 	TSharedPtr(SharedPointerInternals::FAliasTag, const TSharedPtr<OtherType, Mode>& Owner, ObjectType* InObject)
-		: Object(Owner.Controller ? InObject : nullptr)
-		, Controller(Owner.Controller)
+	    : Object(Owner.Controller ? InObject : nullptr), Controller(Owner.Controller)
 	{
 		AddReference();
 	}
@@ -291,8 +254,7 @@ private:
 	friend class TSharedFromThis;
 
 	TSharedPtr(ObjectType* InObject, SharedPointerInternals::FReferenceControllerBase* InController)
-		: Object(InObject)
-		, Controller(InController)
+	    : Object(InObject), Controller(InController)
 	{
 	}
 
@@ -331,49 +293,32 @@ public:
 
 	TWeakPtr() = default;
 
-	TWeakPtr(std::nullptr_t)
-	{
-	}
+	TWeakPtr(std::nullptr_t) {}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TWeakPtr(const TSharedPtr<OtherType, Mode>& Shared)
-		: Object(Shared.Object)
-		, Controller(Shared.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedPtr<OtherType, Mode>& Shared)
+	    : Object(Shared.Object), Controller(Shared.Controller)
 	{
 		AddReference();
 	}
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TWeakPtr(const TSharedRef<OtherType, Mode>& Shared)
-		: Object(Shared.Object)
-		, Controller(Shared.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedRef<OtherType, Mode>& Shared)
+	    : Object(Shared.Object), Controller(Shared.Controller)
 	{
 		AddReference();
 	}
 
-	TWeakPtr(const TWeakPtr& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
-	{
-		AddReference();
-	}
+	TWeakPtr(const TWeakPtr& Other) : Object(Other.Object), Controller(Other.Controller) { AddReference(); }
 
 	template <typename OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TWeakPtr(const TWeakPtr<OtherType, Mode>& Other)
-		: Object(Other.Object)
-		, Controller(Other.Controller)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TWeakPtr<OtherType, Mode>& Other)
+	    : Object(Other.Object), Controller(Other.Controller)
 	{
 		AddReference();
 	}
 
-	TWeakPtr(TWeakPtr&& Other) noexcept
-		: Object(Exchange(Other.Object, nullptr))
-		, Controller(Exchange(Other.Controller, nullptr))
-	{
-	}
+	TWeakPtr(TWeakPtr&& Other) noexcept : Object(Exchange(Other.Object, nullptr)), Controller(Exchange(Other.Controller, nullptr)) {}
 
 	~TWeakPtr() { ReleaseReference(); }
 
@@ -435,8 +380,7 @@ private:
 	friend class TSharedFromThis;
 
 	TWeakPtr(ObjectType* InObject, SharedPointerInternals::FReferenceControllerBase* InController)
-		: Object(InObject)
-		, Controller(InController)
+	    : Object(InObject), Controller(InController)
 	{
 		AddReference();
 	}
@@ -480,10 +424,7 @@ public:
 		return Shared.ToSharedRef();
 	}
 
-	TSharedRef<const ObjectType, Mode> AsShared() const
-	{
-		return const_cast<TSharedFromThis*>(this)->AsShared();
-	}
+	TSharedRef<const ObjectType, Mode> AsShared() const { return const_cast<TSharedFromThis*>(this)->AsShared(); }
 
 	TWeakPtr<ObjectType, Mode> AsWeak() { return WeakThis; }
 	TWeakPtr<const ObjectType, Mode> AsWeak() const { return WeakThis; }
@@ -502,24 +443,21 @@ public:
 
 protected:
 	TSharedFromThis() = default;
-	TSharedFromThis(const TSharedFromThis&)
-	{
-	}
+	TSharedFromThis(const TSharedFromThis&) {}
 	TSharedFromThis& operator=(const TSharedFromThis&) { return *this; }
 	~TSharedFromThis() = default;
 
 	template <typename OtherType>
 	static TSharedRef<OtherType, Mode> SharedThis(OtherType* This)
 	{
-		return TSharedRef<OtherType, Mode>(
-			SharedPointerInternals::FAliasTag(), This->AsShared(), static_cast<OtherType*>(This));
+		return TSharedRef<OtherType, Mode>(SharedPointerInternals::FAliasTag(), This->AsShared(), static_cast<OtherType*>(This));
 	}
 
 	template <typename OtherType>
 	static TSharedRef<const OtherType, Mode> SharedThis(const OtherType* This)
 	{
-		return TSharedRef<const OtherType, Mode>(
-			SharedPointerInternals::FAliasTag(), This->AsShared(), static_cast<const OtherType*>(This));
+		return TSharedRef<const OtherType, Mode>(SharedPointerInternals::FAliasTag(), This->AsShared(),
+		                                         static_cast<const OtherType*>(This));
 	}
 
 private:

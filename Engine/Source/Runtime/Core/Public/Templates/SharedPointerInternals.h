@@ -84,8 +84,7 @@ namespace SharedPointerInternals
 	{
 	public:
 		TReferenceControllerWithDeleter(ObjectType* InObject, DeleterType&& InDeleter)
-			: Object(InObject)
-			, Deleter(MoveTempIfPossible(InDeleter))
+		    : Object(InObject), Deleter(MoveTempIfPossible(InDeleter))
 		{
 		}
 

@@ -29,8 +29,7 @@ namespace UE::Core::Private
 		TTupleStorage() = default;
 
 		template <typename... ArgTypes>
-		explicit TTupleStorage(ArgTypes&&... Args)
-			: TTupleElement<Indices, Types>{Forward<ArgTypes>(Args)}...
+		explicit TTupleStorage(ArgTypes&&... Args) : TTupleElement<Indices, Types>{Forward<ArgTypes>(Args)}...
 		{
 		}
 	};
@@ -57,9 +56,8 @@ struct TTuple : UE::Core::Private::TTupleStorage<std::index_sequence_for<Types..
 	TTuple() = default;
 
 	template <typename... ArgTypes>
-		requires(sizeof...(ArgTypes) == sizeof...(Types) && sizeof...(Types) > 0)
-	explicit TTuple(ArgTypes&&... Args)
-		: Super(Forward<ArgTypes>(Args)...)
+	requires(sizeof...(ArgTypes) == sizeof...(Types) && sizeof...(Types) > 0) explicit TTuple(ArgTypes&&... Args)
+	    : Super(Forward<ArgTypes>(Args)...)
 	{
 	}
 
@@ -75,10 +73,7 @@ struct TTuple : UE::Core::Private::TTupleStorage<std::index_sequence_for<Types..
 		return UE::Core::Private::GetElement<Index>(*this);
 	}
 
-	bool operator==(const TTuple& Other) const
-	{
-		return EqualFrom<0>(Other);
-	}
+	bool operator==(const TTuple& Other) const { return EqualFrom<0>(Other); }
 
 	bool operator!=(const TTuple& Other) const { return !(*this == Other); }
 
@@ -107,9 +102,7 @@ struct TTuple<KeyType, ValueType>
 	TTuple() = default;
 
 	template <typename KeyArg, typename ValueArg>
-	TTuple(KeyArg&& InKey, ValueArg&& InValue)
-		: Key(Forward<KeyArg>(InKey))
-		, Value(Forward<ValueArg>(InValue))
+	TTuple(KeyArg&& InKey, ValueArg&& InValue) : Key(Forward<KeyArg>(InKey)), Value(Forward<ValueArg>(InValue))
 	{
 	}
 
@@ -136,10 +129,7 @@ struct TTuple<KeyType, ValueType>
 	bool operator==(const TTuple& Other) const { return Key == Other.Key && Value == Other.Value; }
 	bool operator!=(const TTuple& Other) const { return !(*this == Other); }
 
-	bool operator<(const TTuple& Other) const
-	{
-		return Key < Other.Key || (!(Other.Key < Key) && Value < Other.Value);
-	}
+	bool operator<(const TTuple& Other) const { return Key < Other.Key || (!(Other.Key < Key) && Value < Other.Value); }
 };
 
 template <typename KeyType, typename ValueType>

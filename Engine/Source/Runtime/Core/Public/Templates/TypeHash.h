@@ -11,15 +11,33 @@ FORCEINLINE constexpr uint32 HashCombine(uint32 A, uint32 C)
 {
 	uint32 B = 0x9e3779b9u;
 	A += B;
-	A -= B; A -= C; A ^= (C >> 13);
-	B -= C; B -= A; B ^= (A << 8);
-	C -= A; C -= B; C ^= (B >> 13);
-	A -= B; A -= C; A ^= (C >> 12);
-	B -= C; B -= A; B ^= (A << 16);
-	C -= A; C -= B; C ^= (B >> 5);
-	A -= B; A -= C; A ^= (C >> 3);
-	B -= C; B -= A; B ^= (A << 10);
-	C -= A; C -= B; C ^= (B >> 15);
+	A -= B;
+	A -= C;
+	A ^= (C >> 13);
+	B -= C;
+	B -= A;
+	B ^= (A << 8);
+	C -= A;
+	C -= B;
+	C ^= (B >> 13);
+	A -= B;
+	A -= C;
+	A ^= (C >> 12);
+	B -= C;
+	B -= A;
+	B ^= (A << 16);
+	C -= A;
+	C -= B;
+	C ^= (B >> 5);
+	A -= B;
+	A -= C;
+	A ^= (C >> 3);
+	B -= C;
+	B -= A;
+	B ^= (A << 10);
+	C -= A;
+	C -= B;
+	C ^= (B >> 15);
 	return C;
 }
 
@@ -30,23 +48,20 @@ FORCEINLINE constexpr uint32 HashCombineFast(uint32 A, uint32 B)
 }
 
 template <typename T>
-	requires(std::is_integral_v<T> && sizeof(T) <= 4)
-FORCEINLINE constexpr uint32 GetTypeHash(T Value)
+requires(std::is_integral_v<T> && sizeof(T) <= 4) FORCEINLINE constexpr uint32 GetTypeHash(T Value)
 {
 	return static_cast<uint32>(Value);
 }
 
 template <typename T>
-	requires(std::is_integral_v<T> && sizeof(T) == 8)
-FORCEINLINE constexpr uint32 GetTypeHash(T Value)
+requires(std::is_integral_v<T> && sizeof(T) == 8) FORCEINLINE constexpr uint32 GetTypeHash(T Value)
 {
 	const uint64 Bits = static_cast<uint64>(Value);
 	return static_cast<uint32>(Bits) + (static_cast<uint32>(Bits >> 32) * 23);
 }
 
 template <typename T>
-	requires std::is_enum_v<T>
-FORCEINLINE constexpr uint32 GetTypeHash(T Value)
+requires std::is_enum_v<T> FORCEINLINE constexpr uint32 GetTypeHash(T Value)
 {
 	return GetTypeHash(static_cast<std::underlying_type_t<T>>(Value));
 }
@@ -75,8 +90,7 @@ FORCEINLINE uint32 GetTypeHash(std::nullptr_t)
 }
 
 template <typename T>
-	requires(!std::is_void_v<T>)
-FORCEINLINE uint32 GetTypeHash(T* Pointer)
+requires(!std::is_void_v<T>) FORCEINLINE uint32 GetTypeHash(T* Pointer)
 {
 	return GetTypeHash(static_cast<const void*>(Pointer));
 }

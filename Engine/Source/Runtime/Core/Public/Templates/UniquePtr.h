@@ -12,10 +12,7 @@ struct TDefaultDelete
 	TDefaultDelete() = default;
 
 	template <typename U>
-		requires std::is_convertible_v<U*, T*>
-	TDefaultDelete(const TDefaultDelete<U>&)
-	{
-	}
+	requires std::is_convertible_v<U*, T*> TDefaultDelete(const TDefaultDelete<U>&) {}
 
 	void operator()(T* Pointer) const
 	{
@@ -44,28 +41,15 @@ class TUniquePtr : private Deleter
 public:
 	TUniquePtr() = default;
 
-	TUniquePtr(std::nullptr_t)
-	{
-	}
+	TUniquePtr(std::nullptr_t) {}
 
-	explicit TUniquePtr(T* InPointer)
-		: Pointer(InPointer)
-	{
-	}
+	explicit TUniquePtr(T* InPointer) : Pointer(InPointer) {}
 
-	TUniquePtr(TUniquePtr&& Other) noexcept
-		: Deleter(MoveTemp(Other.GetDeleter()))
-		, Pointer(Exchange(Other.Pointer, nullptr))
-	{
-	}
+	TUniquePtr(TUniquePtr&& Other) noexcept : Deleter(MoveTemp(Other.GetDeleter())), Pointer(Exchange(Other.Pointer, nullptr)) {}
 
 	template <typename OtherT, typename OtherDeleter>
-		requires std::is_convertible_v<OtherT*, T*>
-	TUniquePtr(TUniquePtr<OtherT, OtherDeleter>&& Other) noexcept
-		: Deleter(MoveTemp(Other.GetDeleter()))
-		, Pointer(Exchange(Other.Pointer, nullptr))
-	{
-	}
+	requires std::is_convertible_v<OtherT*, T*> TUniquePtr(TUniquePtr<OtherT, OtherDeleter>&& Other)
+	noexcept : Deleter(MoveTemp(Other.GetDeleter())), Pointer(Exchange(Other.Pointer, nullptr)) {}
 
 	TUniquePtr(const TUniquePtr&) = delete;
 	TUniquePtr& operator=(const TUniquePtr&) = delete;
@@ -83,8 +67,7 @@ public:
 	}
 
 	template <typename OtherT, typename OtherDeleter>
-		requires std::is_convertible_v<OtherT*, T*>
-	TUniquePtr& operator=(TUniquePtr<OtherT, OtherDeleter>&& Other) noexcept
+	requires std::is_convertible_v<OtherT*, T*> TUniquePtr& operator=(TUniquePtr<OtherT, OtherDeleter>&& Other) noexcept
 	{
 		Reset(Exchange(Other.Pointer, nullptr));
 		GetDeleter() = MoveTemp(Other.GetDeleter());
@@ -131,15 +114,9 @@ class TUniquePtr<T[], Deleter> : private Deleter
 public:
 	TUniquePtr() = default;
 
-	explicit TUniquePtr(T* InPointer)
-		: Pointer(InPointer)
-	{
-	}
+	explicit TUniquePtr(T* InPointer) : Pointer(InPointer) {}
 
-	TUniquePtr(TUniquePtr&& Other) noexcept
-		: Pointer(Exchange(Other.Pointer, nullptr))
-	{
-	}
+	TUniquePtr(TUniquePtr&& Other) noexcept : Pointer(Exchange(Other.Pointer, nullptr)) {}
 
 	TUniquePtr(const TUniquePtr&) = delete;
 	TUniquePtr& operator=(const TUniquePtr&) = delete;
@@ -166,7 +143,7 @@ public:
 		T* Old = Exchange(Pointer, NewPointer);
 		if (Old)
 		{
-			static_cast<Deleter&>(*this)(Old);
+			static_cast<Deleter&> (*this)(Old);
 		}
 	}
 
@@ -175,16 +152,14 @@ private:
 };
 
 template <typename T, typename... ArgTypes>
-	requires(!std::is_array_v<T>)
-TUniquePtr<T> MakeUnique(ArgTypes&&... Args)
+requires(!std::is_array_v<T>) TUniquePtr<T> MakeUnique(ArgTypes&&... Args)
 {
 	return TUniquePtr<T>(new T(Forward<ArgTypes>(Args)...));
 }
 
 /** An array of Size value-initialised elements. */
 template <typename T>
-	requires std::is_unbounded_array_v<T>
-TUniquePtr<T> MakeUnique(SIZE_T Size)
+requires std::is_unbounded_array_v<T> TUniquePtr<T> MakeUnique(SIZE_T Size)
 {
 	return TUniquePtr<T>(new std::remove_extent_t<T>[Size]());
 }

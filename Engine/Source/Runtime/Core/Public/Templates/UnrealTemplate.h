@@ -75,8 +75,8 @@ public:
 	FNoncopyable& operator=(const FNoncopyable&) = delete;
 };
 
-#define UE_NONCOPYABLE(TypeName)                                                                   \
-	TypeName(TypeName&&) = delete;                                                                 \
-	TypeName(const TypeName&) = delete;                                                            \
-	TypeName& operator=(const TypeName&) = delete;                                                 \
+#define UE_NONCOPYABLE(TypeName)                                                                                                           \
+	TypeName(TypeName&&) = delete;                                                                                                         \
+	TypeName(const TypeName&) = delete;                                                                                                    \
+	TypeName& operator=(const TypeName&) = delete;                                                                                         \
 	TypeName& operator=(TypeName&&) = delete;

@@ -15,10 +15,7 @@ class CORE_API FName
 public:
 	FName() = default;
 
-	FName(EName Name)
-		: Index(static_cast<uint32>(Name))
-	{
-	}
+	FName(EName Name) : Index(static_cast<uint32>(Name)) {}
 
 	FName(const TCHAR* Name);
 	FName(const ANSICHAR* Name);
