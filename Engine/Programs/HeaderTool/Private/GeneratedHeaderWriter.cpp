@@ -68,7 +68,7 @@ std::string FGeneratedHeaderWriter::Preamble() const
 	}
 	if (HasSingleCastDelegate(Header))
 	{
-		Writer.Line("class FScriptDelegate;");
+		Writer.Line("struct FScriptDelegate;");
 	}
 	return Writer.GetText();
 }

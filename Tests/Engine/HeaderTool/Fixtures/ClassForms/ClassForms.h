@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Engine/EngineTypes.h"
+#include "Engine/Engine.h"
 #include "ClassForms.generated.h"
 
 // Class specifiers, exported and declared constructors, and structures without properties.

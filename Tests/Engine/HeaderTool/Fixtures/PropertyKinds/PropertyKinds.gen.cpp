@@ -292,8 +292,8 @@ struct Z_Construct_UClass_UPropertyKinds_Statics
 		.Kind = UE::CodeGen::EPropertyKind::SoftObject,
 		.PropertyFlags = CPF_NativeAccessSpecifierPublic,
 		.Offset = STRUCT_OFFSET(UPropertyKinds, Soft),
-		.Ops = &UE::CodeGen::TypeOps<TSoftObjectPtr<UTexture>>,
-		.ClassFunc = &UTexture::StaticClass,
+		.Ops = &UE::CodeGen::TypeOps<TSoftObjectPtr<UActorComponent>>,
+		.ClassFunc = &UActorComponent::StaticClass,
 	};
 
 	// Kind

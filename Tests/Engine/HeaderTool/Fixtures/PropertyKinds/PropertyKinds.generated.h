@@ -18,11 +18,11 @@ class UEnum;
 class UFunction;
 class FVTableHelper;
 class FMulticastScriptDelegate;
-class FScriptDelegate;
+struct FScriptDelegate;
 
 // Delegate FOnPicked
 EXAMPLE_API UFunction* Z_Construct_UDelegateFunction_Example_OnPicked__DelegateSignature();
-#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_9_DELEGATE \
+#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_7_DELEGATE \
 	struct _Script_Example_eventOnPicked_Parms \
 	{ \
 		UObject* Picked; \
@@ -38,7 +38,7 @@ EXAMPLE_API UFunction* Z_Construct_UDelegateFunction_Example_OnPicked__DelegateS
 
 // Delegate FOnCleared
 EXAMPLE_API UFunction* Z_Construct_UDelegateFunction_Example_OnCleared__DelegateSignature();
-#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_10_DELEGATE \
+#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_8_DELEGATE \
 	struct _Script_Example_eventOnCleared_Parms \
 	{ \
 	}; \
@@ -49,7 +49,7 @@ EXAMPLE_API UFunction* Z_Construct_UDelegateFunction_Example_OnCleared__Delegate
 	}
 
 // Class UPropertyKinds
-#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_16_GENERATED_BODY \
+#define FID_Tests_Engine_HeaderTool_Fixtures_PropertyKinds_PropertyKinds_h_14_GENERATED_BODY \
 public: \
 	using ThisClass = UPropertyKinds; \
 	using Super = UObject; \

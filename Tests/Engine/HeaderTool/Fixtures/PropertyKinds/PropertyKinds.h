@@ -1,10 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "UObject/Object.h"
+#include "Components/ActorComponent.h"
 #include "PropertyKinds.generated.h"
-
-class UTexture;
 
 DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnPicked, UObject*, Picked, const FString&, Label);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnCleared);
@@ -34,7 +32,7 @@ public:
 	UPROPERTY(Export) UObject* Raw = nullptr;
 	UPROPERTY(Instanced) TObjectPtr<UObject> Owned;
 	UPROPERTY() TWeakObjectPtr<UObject> Weak;
-	UPROPERTY() TSoftObjectPtr<UTexture> Soft;
+	UPROPERTY() TSoftObjectPtr<UActorComponent> Soft;
 	UPROPERTY() TSubclassOf<UObject> Kind;
 	UPROPERTY() UClass* AnyClass = nullptr;
 	UPROPERTY(Instanced) TArray<TObjectPtr<UObject>> Children;
