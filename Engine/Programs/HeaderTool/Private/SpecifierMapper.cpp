@@ -293,6 +293,12 @@ void FSpecifierMapper::CheckPropertyConflicts(const FPropertyDesc& Property)
 			                      Property.Name + "'; keep one");
 		}
 		BlueprintSpecifier = bBlueprint && !BlueprintSpecifier ? &Specifier : BlueprintSpecifier;
+		const bool bDelegate = Property.Resolved.Kind == "Delegate" || Property.Resolved.Kind == "MulticastDelegate";
+		if (EqualsIgnoreCase(Specifier.Name, "BlueprintCallable") && !bDelegate)
+		{
+			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			                  "'BlueprintCallable' on a property is only for delegates; '" + Property.Name + "' is not one");
+		}
 		if (EqualsIgnoreCase(Specifier.Name, "BlueprintAssignable") && Property.Resolved.Kind != "MulticastDelegate")
 		{
 			Diagnostics.Error(File, Specifier.Line, Specifier.Column,

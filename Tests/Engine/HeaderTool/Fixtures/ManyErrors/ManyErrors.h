@@ -24,6 +24,9 @@ public:
 	UPROPERTY(Config = Game)
 	int32 ConfigWithValue = 0;
 
+	UPROPERTY(BlueprintCallable)
+	float NotCallable = 0.f;
+
 	UFUNCTION(BlueprintCallable)
 	void Take(int32 Parms);
 };
