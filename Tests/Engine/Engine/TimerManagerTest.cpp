@@ -94,38 +94,101 @@ TEST_F(EngineTimerManager, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
 	EXPECT_EQ(Probe->MethodCalls, 1);
 }
 
-TEST_F(EngineTimerManager, FunctionBoundByNameIsCalled)
+namespace
 {
-	FTimerDelegate Delegate;
-	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
-	Timers->SetTimer(Handle, Delegate, 0.1f, true);
-	TickFrames(1 + 12);
-	EXPECT_EQ(Probe->FunctionCalls, 2);
+	// The three ways a timer reaches a reflected object's function.
+	enum class EBinding
+	{
+		Method,
+		FunctionByName,
+		DynamicDelegate,
+	};
 
-	FTimerDelegate Created = FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnTimerFunction")));
-	FTimerHandle Second;
-	Timers->SetTimer(Second, Created, 0.1f, false);
-	TickFrames(7);
-	EXPECT_EQ(Probe->FunctionCalls, 2 + 1 + 1);
+	struct FBindingCase
+	{
+		const char* Name;
+		EBinding Binding;
+	};
+
+	class EngineTimerBinding : public EngineTimerManager, public testing::WithParamInterface<FBindingCase>
+	{
+	protected:
+		void SetBoundTimer(UTimerProbe* Target, FTimerHandle& OutHandle, float Rate, bool bLoop)
+		{
+			switch (GetParam().Binding)
+			{
+				case EBinding::Method:
+					Timers->SetTimer(OutHandle, Target, &UTimerProbe::OnTimerMethod, Rate, bLoop);
+					break;
+				case EBinding::FunctionByName:
+					Timers->SetTimer(OutHandle, FTimerDelegate::CreateUFunction(Target, FName(TEXT("OnTimerFunction"))), Rate, bLoop);
+					break;
+				case EBinding::DynamicDelegate:
+				{
+					FTimerDynamicDelegate Delegate;
+					Delegate.BindUFunction(Target, FName(TEXT("OnTimerFunction")));
+					Timers->SetTimer(OutHandle, Delegate, Rate, bLoop);
+					break;
+				}
+			}
+		}
+
+		static int32 CallsOf(const UTimerProbe* Target)
+		{
+			return Target->MethodCalls + Target->FunctionCalls;
+		}
+	};
 }
 
-TEST_F(EngineTimerManager, TimerOfADestroyedObjectIsRemovedUncalled)
+TEST_P(EngineTimerBinding, CallsTheBoundFunction)
 {
-	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, true);
-	FTimerHandle ByName;
-	FTimerDelegate Delegate;
-	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
-	Timers->SetTimer(ByName, Delegate, 0.05f, true);
-	TWeakObjectPtr<UTimerProbe> WeakProbe = Probe;
+	SetBoundTimer(Probe, Handle, 0.1f, true);
+	// Due past 1/60 + 0.1 s and then every 0.1 s: frames 7 and 13.
+	TickFrames(13);
+	EXPECT_EQ(CallsOf(Probe), 2);
+	EXPECT_EQ(Probe->FunctionCalls > 0, GetParam().Binding != EBinding::Method);
+}
 
+TEST_P(EngineTimerBinding, TimerOfADestroyedObjectIsRemovedUncalled)
+{
+	SetBoundTimer(Probe, Handle, 0.05f, true);
+	TWeakObjectPtr<UTimerProbe> WeakProbe = Probe;
 	Probe->MarkAsGarbage();
 	CollectGarbage(RF_NoFlags);
 	ASSERT_FALSE(WeakProbe.IsValid());
+	Probe = nullptr;
+
 	TickFrames(10);
 
 	EXPECT_FALSE(Timers->TimerExists(Handle));
-	EXPECT_FALSE(Timers->TimerExists(ByName));
 	EXPECT_EQ(Timers->GetNumTimers(), 0);
+}
+
+TEST_P(EngineTimerBinding, ClearAllTimersForObjectClearsOnlyThatObjectsTimers)
+{
+	UTimerProbe* Other = NewObject<UTimerProbe>(World, TEXT("Other"));
+	FTimerHandle OtherHandle;
+	SetBoundTimer(Probe, Handle, 0.1f, true);
+	SetBoundTimer(Other, OtherHandle, 0.1f, true);
+
+	Timers->ClearAllTimersForObject(Probe);
+
+	EXPECT_FALSE(Timers->TimerExists(Handle));
+	EXPECT_TRUE(Timers->TimerExists(OtherHandle));
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineTimerBindings, EngineTimerBinding,
+	testing::Values(FBindingCase{"Method", EBinding::Method}, FBindingCase{"FunctionByName", EBinding::FunctionByName},
+		FBindingCase{"DynamicDelegate", EBinding::DynamicDelegate}),
+	[](const testing::TestParamInfo<FBindingCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EngineTimerManager, BindingByNameThroughTheDelegatesOwnBindCallsTheFunction)
+{
+	FTimerDelegate Delegate;
+	Delegate.BindUFunction(Probe, FName(TEXT("OnTimerFunction")));
+	Timers->SetTimer(Handle, Delegate, 0.05f, false);
+	TickFrames(4);
+	EXPECT_EQ(Probe->FunctionCalls, 1);
 }
 
 TEST_F(EngineTimerManager, ClearingItselfInItsCallbackStopsALoopingTimer)
@@ -248,22 +311,6 @@ TEST_F(EngineTimerManager, ZeroRateClearsTheTimer)
 	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.f, true);
 	EXPECT_FALSE(Handle.IsValid());
 	EXPECT_FALSE(Timers->TimerExists(Old));
-}
-
-TEST_F(EngineTimerManager, ClearAllTimersForObjectLeavesOtherTimers)
-{
-	UTimerProbe* Other = NewObject<UTimerProbe>(World, TEXT("Other"));
-	FTimerHandle OtherHandle;
-	FTimerHandle ByName;
-	Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.1f, true);
-	Timers->SetTimer(ByName, FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnTimerFunction"))), 0.1f, true);
-	Timers->SetTimer(OtherHandle, Other, &UTimerProbe::OnTimerMethod, 0.1f, true);
-
-	Timers->ClearAllTimersForObject(Probe);
-
-	EXPECT_FALSE(Timers->TimerExists(Handle));
-	EXPECT_FALSE(Timers->TimerExists(ByName));
-	EXPECT_TRUE(Timers->TimerExists(OtherHandle));
 }
 
 TEST_F(EngineTimerManager, CleanupWorldEndsTheWorldsTimers)

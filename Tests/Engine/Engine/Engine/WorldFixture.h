@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "EngineTestEventLog.h"
 #include "Engine/World.h"
+#include "StringPrinting.h"
 #include "UObject/GarbageCollection.h"
 
 #include <gtest/gtest.h>
