@@ -132,11 +132,71 @@ TEST(ContentMountPointsDisplay, ShowsFilesUnderTheProjectRelativeToIt)
 	EXPECT_EQ(Utf8(FContentMountPoints::DisplayPath(TEXT("/elsewhere/Content/X.level"))), "/elsewhere/Content/X.level");
 }
 
-TEST(ContentMountPointsGame, MountsTheProjectContentFolderAtGame)
+TEST(ContentMountPointsDefaults, GameIsTheProjectContentFolder)
 {
-	FContentMountPoints::Get().MountGameContent();
 	FContentAssetFile File;
 	FString Problem;
 	ASSERT_TRUE(FContentMountPoints::Get().Resolve(TEXT("/Game/Maps/Sample.Sample"), File, Problem)) << Utf8(Problem);
 	EXPECT_EQ(Utf8(File.DisplayPath), "Content/Maps/Sample.level");
+}
+
+namespace
+{
+	// A project in a temporary folder with one plug-in that has content and one that has no descriptor.
+	class ContentMountPointsPlugins : public testing::Test
+	{
+	protected:
+		std::filesystem::path Root = std::filesystem::temp_directory_path() / ("KelvodaPluginMountTest-" + std::to_string(getpid()));
+
+		void SetUp() override
+		{
+			std::filesystem::remove_all(Root);
+			Touch("Project.uproject");
+			Touch("Plugins/Lamp/Lamp.uplugin");
+			Touch("Plugins/Lamp/Content/Bulb.asset");
+			Touch("Plugins/Stray/Content/Bulb.asset");
+			FPaths::SetProjectFilePath(Text((Root / "Project.uproject").string().c_str()));
+		}
+
+		void TearDown() override
+		{
+			FPaths::SetProjectFilePath(FString());
+			std::filesystem::remove_all(Root);
+		}
+
+		void Touch(const std::string& Relative) const
+		{
+			std::filesystem::create_directories((Root / Relative).parent_path());
+			std::ofstream(Root / Relative) << "\n";
+		}
+	};
+}
+
+TEST_F(ContentMountPointsPlugins, APluginWithContentIsMountedUnderItsName)
+{
+	FContentAssetFile File;
+	FString Problem;
+	ASSERT_TRUE(FContentMountPoints::Get().Resolve(TEXT("/Lamp/Bulb.Bulb"), File, Problem)) << Utf8(Problem);
+	EXPECT_EQ(Utf8(File.DisplayPath), "Plugins/Lamp/Content/Bulb.asset");
+	EXPECT_TRUE(FContentMountPoints::Get().IsMounted(TEXT("/Lamp/")));
+}
+
+TEST_F(ContentMountPointsPlugins, AFolderWithoutDescriptorIsNoPlugin)
+{
+	FContentAssetFile File;
+	FString Problem;
+	EXPECT_FALSE(FContentMountPoints::Get().Resolve(TEXT("/Stray/Bulb.Bulb"), File, Problem));
+	EXPECT_EQ(Utf8(Problem), "'/Stray/Bulb.Bulb': no content is mounted at /Stray/ (use /Game/ or a plug-in's name)");
+}
+
+TEST_F(ContentMountPointsPlugins, ARegistrationOverridesTheDefault)
+{
+	const std::string Elsewhere = (Root / "Plugins" / "Stray" / "Content").string() + "/";
+	FContentMountPoints::Get().RegisterMountPoint(TEXT("/Lamp/"), Text(Elsewhere.c_str()));
+	FContentAssetFile File;
+	FString Problem;
+	const bool bResolved = FContentMountPoints::Get().Resolve(TEXT("/Lamp/Bulb.Bulb"), File, Problem);
+	FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/Lamp/"));
+	ASSERT_TRUE(bResolved) << Utf8(Problem);
+	EXPECT_EQ(Utf8(File.DisplayPath), "Plugins/Stray/Content/Bulb.asset");
 }

@@ -83,9 +83,8 @@ bool FGameSession::Boot()
 
 bool FGameSession::MountContent()
 {
+	// /Game/ is the project's Content/ folder from the start; the enabled plug-ins are mounted here.
 	FContentMountPoints& Mounts = FContentMountPoints::Get();
-	Mounts.MountGameContent();
-	FContentAssetLoader::InstallLoadHook();
 
 	FProjectDescriptorFile Project;
 	FString Problem;

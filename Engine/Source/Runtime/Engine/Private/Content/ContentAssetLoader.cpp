@@ -56,6 +56,16 @@ namespace
 	}
 }
 
+namespace
+{
+	// Content loads through LoadObject from the start: class default objects may load assets.
+	struct FLoadHookRegistration
+	{
+		FLoadHookRegistration() { FContentAssetLoader::InstallLoadHook(); }
+	};
+	const FLoadHookRegistration LoadHookRegistration;
+}
+
 void FContentAssetLoader::InstallLoadHook()
 {
 	SetLoadObjectHook([](const FString& ObjectPath) -> UObject*

@@ -111,24 +111,30 @@ void FContentMountPoints::UnRegisterMountPoint(const FString& RootPath)
 
 bool FContentMountPoints::IsMounted(const FString& RootPath) const
 {
-	return FindMount(RootNameOf(RootPath)) != nullptr;
+	FMount Mount;
+	return FindMount(RootNameOf(RootPath), Mount);
 }
 
-void FContentMountPoints::MountGameContent()
-{
-	RegisterMountPoint(TEXT("/Game/"), FPaths::ProjectContentDir());
-}
-
-const FContentMountPoints::FMount* FContentMountPoints::FindMount(const FString& RootName) const
+bool FContentMountPoints::FindMount(const FString& RootName, FMount& OutMount) const
 {
 	for (const FMount& Mount : Mounts)
 	{
 		if (Mount.RootName == RootName)
 		{
-			return &Mount;
+			OutMount = Mount;
+			return true;
 		}
 	}
-	return nullptr;
+	OutMount.RootName = RootName;
+	if (RootName.Equals(TEXT("Game")))
+	{
+		OutMount.ContentDir = FPaths::ProjectContentDir();
+		return true;
+	}
+	const FString PluginDir = FPaths::ProjectPluginsDir() / RootName;
+	OutMount.ContentDir = PluginDir / TEXT("Content/");
+	return IsSafeSegment(RootName) && FPaths::FileExists(PluginDir / (RootName + TEXT(".uplugin"))) &&
+		FPaths::DirectoryExists(OutMount.ContentDir);
 }
 
 bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& OutFile, FString& OutProblem) const
@@ -139,12 +145,13 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	{
 		return false;
 	}
-	const FMount* Mount = FindMount(Segments[0]);
-	if (!Mount)
+	FMount Found;
+	if (!FindMount(Segments[0], Found))
 	{
 		OutProblem = FString::Printf(TEXT("'%s': no content is mounted at /%s/ (use /Game/ or a plug-in's name)"), *ObjectPath, *Segments[0]);
 		return false;
 	}
+	const FMount* Mount = &Found;
 	FString Relative;
 	for (int32 Index = 1; Index < Segments.Num(); ++Index)
 	{

@@ -12,7 +12,8 @@ class ENGINE_API FContentAssetLoader
 {
 public:
 	// Makes StaticLoadObject and LoadObject<T> load content files through LoadAsset; a failed load
-	// logs its error in LogContent.
+	// logs its error in LogContent. The Engine module installs it during static initialisation;
+	// call it again after another hook replaced it.
 	static void InstallLoadHook();
 
 	// The data asset at "/Root/Folder/Asset.Asset", created in its package "/Root/Folder/Asset" on

@@ -4,7 +4,10 @@
 #include "Content/ContentAssetFile.h"
 
 // The content roots: "/Game/" is the project's Content/ folder and "/<Plugin>/" each plug-in's.
-// Object paths resolve only to files inside a mounted folder. Game thread only.
+// Both are mounted from the start: /Game/ at FPaths::ProjectContentDir(), and /<Plugin>/ at
+// <ProjectPluginsDir><Plugin>/Content/ for a plug-in folder with its <Plugin>.uplugin; a
+// registration overrides them. Object paths resolve only to files inside a mounted folder.
+// Game thread only.
 class ENGINE_API FContentMountPoints
 {
 public:
@@ -15,9 +18,6 @@ public:
 	void RegisterMountPoint(const FString& RootPath, const FString& ContentDir);
 	void UnRegisterMountPoint(const FString& RootPath);
 	bool IsMounted(const FString& RootPath) const;
-
-	// Mounts "/Game/" at the project's Content/ folder (FPaths::ProjectContentDir).
-	void MountGameContent();
 
 	// Resolves "/Root/Folder/Asset.Asset" (or the package path "/Root/Folder/Asset") to its file.
 	// False with the problem for a malformed path, an unmounted root, a missing file or two files
@@ -36,5 +36,6 @@ private:
 
 	TArray<FMount> Mounts;
 
-	const FMount* FindMount(const FString& RootName) const;
+	// A registered mount, else the project's own for /Game/ or a plug-in of the project.
+	bool FindMount(const FString& RootName, FMount& OutMount) const;
 };
