@@ -314,23 +314,19 @@ void FLexer::LexIdentifierOrPrefixedLiteral(FToken& Token)
 void FLexer::LexNumber(FToken& Token)
 {
 	Token.Kind = ETokenKind::Number;
+	const bool bHex = PeekChar() == '0' && (PeekChar(1) == 'x' || PeekChar(1) == 'X');
 	while (true)
 	{
 		const char C = PeekChar();
-		const bool bExponentSign =
-		    (C == '+' || C == '-') && !Token.Text.empty() &&
-		    (Token.Text.back() == 'e' || Token.Text.back() == 'E' || Token.Text.back() == 'p' || Token.Text.back() == 'P') &&
-		    !(Token.Text.size() > 1 && (Token.Text[1] == 'x' || Token.Text[1] == 'X') &&
-		      (Token.Text.back() == 'e' || Token.Text.back() == 'E'));
-		if (IsIdentifierChar(C) || C == '.' || C == '\'' || bExponentSign)
-		{
-			Token.Text += C;
-			Advance();
-		}
-		else
+		const char Last = Token.Text.empty() ? '\0' : Token.Text.back();
+		// A sign belongs to an exponent: after e or E in decimal, after p or P in hexadecimal.
+		const bool bExponentSign = (C == '+' || C == '-') && (bHex ? (Last == 'p' || Last == 'P') : (Last == 'e' || Last == 'E'));
+		if (!IsIdentifierChar(C) && C != '.' && C != '\'' && !bExponentSign)
 		{
 			return;
 		}
+		Token.Text += C;
+		Advance();
 	}
 }
 

@@ -1,5 +1,7 @@
 #include "TypeParser.h"
 
+#include <initializer_list>
+
 namespace
 {
 	bool IsFundamentalModifier(const FToken& Token)
@@ -20,8 +22,12 @@ std::optional<FTypeDesc> FTypeParser::ParseType()
 		Type.bConst = true;
 	}
 	// `class UFoo*` declares UFoo on the spot; the keyword changes nothing else.
-	if (Cursor.Match("class") || Cursor.Match("struct") || Cursor.Match("enum") || Cursor.Match("typename"))
+	for (const char* Keyword : {"class", "struct", "enum", "typename"})
 	{
+		if (Cursor.Match(Keyword))
+		{
+			break;
+		}
 	}
 	if (!ParseName(Type))
 	{
