@@ -11,7 +11,7 @@ namespace
 	const TCHAR* const AssetFile = TEXT("Content/System/Upgrade.asset");
 }
 
-TEST(DataAssetParser, ReadsClassAndPropertiesInOrder)
+TEST(ContentDataAssetParser, ReadsClassAndPropertiesInOrder)
 {
 	FDataAssetDescription Asset;
 	FContentError Error;
@@ -37,11 +37,11 @@ struct FAssetErrorCase
 	const char* Message;
 };
 
-class DataAssetParserError : public testing::TestWithParam<FAssetErrorCase>
+class ContentDataAssetParserError : public testing::TestWithParam<FAssetErrorCase>
 {
 };
 
-TEST_P(DataAssetParserError, NamesFileLineAndField)
+TEST_P(ContentDataAssetParserError, NamesFileLineAndField)
 {
 	FDataAssetDescription Asset;
 	FContentError Error;
@@ -49,7 +49,7 @@ TEST_P(DataAssetParserError, NamesFileLineAndField)
 	EXPECT_EQ(Utf8(Error.ToString()), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataAssetParserError,
+INSTANTIATE_TEST_SUITE_P(Cases, ContentDataAssetParserError,
 	testing::Values(
 		FAssetErrorCase{"Empty", "# nothing\n", "Content/System/Upgrade.asset: the file is empty; a data asset starts with 'Asset <ClassPath>'"},
 		FAssetErrorCase{"NoAssetLine", "Set Cost=3\n", "Content/System/Upgrade.asset:1: a data asset starts with 'Asset <ClassPath>'"},

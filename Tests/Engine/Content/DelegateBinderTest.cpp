@@ -12,12 +12,12 @@ namespace
 								  "\tComponent Listener /Script/ContentTestTypes.ContentTestComponent\n\tEnd\n"
 								  "End\n";
 
-	class DelegateBinder : public FContentWorldFixture
+	class ContentDelegateBinder : public FContentWorldFixture
 	{
 	};
 }
 
-TEST_F(DelegateBinder, ComponentDelegateCallsTheBoundFunction)
+TEST_F(ContentDelegateBinder, ComponentDelegateCallsTheBoundFunction)
 {
 	LoadOrFail(TwoActors + "Bind Source.Sender.OnChanged Sink.Listener.Receive\n");
 	UContentTestComponent* Sender = Component<UContentTestComponent>(TEXT("Source"), TEXT("Sender"));
@@ -32,7 +32,7 @@ TEST_F(DelegateBinder, ComponentDelegateCallsTheBoundFunction)
 	EXPECT_TRUE(Sender->Received.IsEmpty());
 }
 
-TEST_F(DelegateBinder, ActorDelegateAndTheSameBindingTwiceCallOnce)
+TEST_F(ContentDelegateBinder, ActorDelegateAndTheSameBindingTwiceCallOnce)
 {
 	LoadOrFail(TwoActors + "Bind Source.OnHealthChanged Sink.Listener.Receive\nBind Source.OnHealthChanged Sink.Listener.Receive\n");
 	AContentTestActor* Source = Cast<AContentTestActor>(Objects.FindActor(TEXT("Source")));
@@ -51,16 +51,16 @@ struct FBindErrorCase
 	const char* Message;
 };
 
-class DelegateBinderError : public FContentWorldFixture, public testing::WithParamInterface<FBindErrorCase>
+class ContentDelegateBinderError : public FContentWorldFixture, public testing::WithParamInterface<FBindErrorCase>
 {
 };
 
-TEST_P(DelegateBinderError, NamesTheBindingAndTheProblem)
+TEST_P(ContentDelegateBinderError, NamesTheBindingAndTheProblem)
 {
 	EXPECT_EQ(Load(TwoActors + GetParam().Bind + "\n"), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DelegateBinderError,
+INSTANTIATE_TEST_SUITE_P(Cases, ContentDelegateBinderError,
 	testing::Values(FBindErrorCase{"UnknownSourceActor", "Bind Nobody.OnChanged Sink.Listener.Receive",
 						"Content/Maps/Test.level:10: Bind Nobody.OnChanged: the level has no actor 'Nobody'"},
 		FBindErrorCase{"UnknownSourceComponent", "Bind Source.Nothing.OnChanged Sink.Listener.Receive",

@@ -37,12 +37,12 @@ Actor Station /Script/ContentTestTypes.ContentTestActor
 End
 )LEVEL";
 
-	class LevelLoader : public FContentWorldFixture
+	class ContentLevelLoader : public FContentWorldFixture
 	{
 	};
 }
 
-TEST_F(LevelLoader, SpawnsActorsOfTheirClassWithTheirNames)
+TEST_F(ContentLevelLoader, SpawnsActorsOfTheirClassWithTheirNames)
 {
 	LoadOrFail(StationLevel);
 	AContentTestActor* Station = Cast<AContentTestActor>(Objects.FindActor(TEXT("Station")));
@@ -52,7 +52,7 @@ TEST_F(LevelLoader, SpawnsActorsOfTheirClassWithTheirNames)
 	EXPECT_EQ(Station->Health, 5);
 }
 
-TEST_F(LevelLoader, SetsComponentPropertiesByName)
+TEST_F(ContentLevelLoader, SetsComponentPropertiesByName)
 {
 	LoadOrFail(StationLevel);
 	UContentTestComponent* Tester = Component<UContentTestComponent>(TEXT("Station"), TEXT("Tester"));
@@ -73,7 +73,7 @@ TEST_F(LevelLoader, SetsComponentPropertiesByName)
 	EXPECT_EQ(Tester->Asset, nullptr);
 }
 
-TEST_F(LevelLoader, BuildsTheAttachmentTreeAndPlacesTheActor)
+TEST_F(ContentLevelLoader, BuildsTheAttachmentTreeAndPlacesTheActor)
 {
 	LoadOrFail(StationLevel);
 	AActor* Station = Objects.FindActor(TEXT("Station"));
@@ -92,7 +92,7 @@ TEST_F(LevelLoader, BuildsTheAttachmentTreeAndPlacesTheActor)
 	EXPECT_TRUE(Cup->GetRelativeScale3D().Equals(FVector(2, 2, 2), 1e-12));
 }
 
-TEST_F(LevelLoader, LeavesTheIdentityWhereNoTransformIsGiven)
+TEST_F(ContentLevelLoader, LeavesTheIdentityWhereNoTransformIsGiven)
 {
 	LoadOrFail("Level\nActor A /Script/Engine.Actor\n\tComponent R /Script/Engine.SceneComponent\n\t\tRoot\n\tEnd\nEnd\n");
 	AActor* Actor = Objects.FindActor(TEXT("A"));
@@ -108,16 +108,16 @@ struct FLoaderErrorCase
 	const char* Message;
 };
 
-class LevelLoaderError : public FContentWorldFixture, public testing::WithParamInterface<FLoaderErrorCase>
+class ContentLevelLoaderError : public FContentWorldFixture, public testing::WithParamInterface<FLoaderErrorCase>
 {
 };
 
-TEST_P(LevelLoaderError, NamesTheLineAndThePlace)
+TEST_P(ContentLevelLoaderError, NamesTheLineAndThePlace)
 {
 	EXPECT_EQ(Load(GetParam().Level), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, LevelLoaderError,
+INSTANTIATE_TEST_SUITE_P(Classes, ContentLevelLoaderError,
 	testing::Values(FLoaderErrorCase{"UnknownActorClass", "Level\nActor A /Script/ContentTestTypes.NoSuchActor\nEnd\n",
 						"Content/Maps/Test.level:2: Actor 'A': unknown class '/Script/ContentTestTypes.NoSuchActor'"},
 		FLoaderErrorCase{"ComponentClassAsActor", "Level\nActor A /Script/ContentTestTypes.ContentTestComponent\nEnd\n",
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, LevelLoaderError,
 			"Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestDataAsset is not a component class"}),
 	[](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Properties, LevelLoaderError,
+INSTANTIATE_TEST_SUITE_P(Properties, ContentLevelLoaderError,
 	testing::Values(FLoaderErrorCase{"UnknownActorProperty", "Level\nActor A /Script/ContentTestTypes.ContentTestActor\nSet Helth=3\nEnd\n",
 						"Content/Maps/Test.level:3: Actor 'A': unknown property 'Helth' on class ContentTestActor"},
 		FLoaderErrorCase{"UnknownComponentProperty",
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Properties, LevelLoaderError,
 			"Content/Maps/Test.level:4: Actor 'A' component 'C': property 'OnChanged' is a delegate: bind it with a 'Bind' line"}),
 	[](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Attachment, LevelLoaderError,
+INSTANTIATE_TEST_SUITE_P(Attachment, ContentLevelLoaderError,
 	testing::Values(FLoaderErrorCase{"TransformOnPlainComponent",
 						"Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nLocation (X=1,Y=2,Z=3)\nEnd\nEnd\n",
 						"Content/Maps/Test.level:4: Actor 'A' component 'C': class ContentTestComponent is not a scene component; it has no transform or attachment"},

@@ -49,7 +49,7 @@ At 0 Input IA_Move Triggered (X=1,Y=0)
 	}
 }
 
-TEST(LevelParser, ReadsHeaderAndActors)
+TEST(ContentLevelParser, ReadsHeaderAndActors)
 {
 	const FLevelDescription Level = ParseGood();
 	EXPECT_EQ(Utf8(Level.File), "Content/Maps/Test.level");
@@ -76,7 +76,7 @@ TEST(LevelParser, ReadsHeaderAndActors)
 	EXPECT_FALSE(Level.Actors[1].Transform.IsGiven());
 }
 
-TEST(LevelParser, ReadsComponentsWithAttachmentAndTransforms)
+TEST(ContentLevelParser, ReadsComponentsWithAttachmentAndTransforms)
 {
 	const FLevelDescription Level = ParseGood();
 	ASSERT_EQ(Level.Actors.Num(), 2);
@@ -101,7 +101,7 @@ TEST(LevelParser, ReadsComponentsWithAttachmentAndTransforms)
 	EXPECT_EQ(Utf8(Components[2].Properties[0].Value), "\"a, b (c)\"");
 }
 
-TEST(LevelParser, ReadsBindings)
+TEST(ContentLevelParser, ReadsBindings)
 {
 	const FLevelDescription Level = ParseGood();
 	ASSERT_EQ(Level.Bindings.Num(), 1);
@@ -114,7 +114,7 @@ TEST(LevelParser, ReadsBindings)
 	EXPECT_EQ(Utf8(Binding.FunctionName), "Receive");
 }
 
-TEST(LevelParser, OrdersTheTimelineByFrameThenLine)
+TEST(ContentLevelParser, OrdersTheTimelineByFrameThenLine)
 {
 	const FLevelDescription Level = ParseGood();
 	ASSERT_EQ(Level.Timeline.Num(), 4);
@@ -128,7 +128,7 @@ TEST(LevelParser, OrdersTheTimelineByFrameThenLine)
 	EXPECT_EQ(Level.Timeline[3].Frame, 20);
 }
 
-TEST(LevelParser, ReadsCallArgumentsAndReferences)
+TEST(ContentLevelParser, ReadsCallArgumentsAndReferences)
 {
 	const FLevelDescription Level = ParseGood();
 	ASSERT_EQ(Level.Timeline.Num(), 4);
@@ -151,7 +151,7 @@ TEST(LevelParser, ReadsCallArgumentsAndReferences)
 	EXPECT_TRUE(Second.Arguments[1].ReferencedField.IsEmpty());
 }
 
-TEST(LevelParser, KeepsInputEvents)
+TEST(ContentLevelParser, KeepsInputEvents)
 {
 	const FLevelDescription Level = ParseGood();
 	ASSERT_FALSE(Level.Timeline.IsEmpty());
@@ -162,7 +162,7 @@ TEST(LevelParser, KeepsInputEvents)
 	EXPECT_EQ(Input.Line, 28);
 }
 
-TEST(LevelParser, LevelWithoutFramesOrActorsIsValid)
+TEST(ContentLevelParser, LevelWithoutFramesOrActorsIsValid)
 {
 	FLevelDescription Level;
 	FContentError Error;
@@ -179,11 +179,11 @@ struct FLevelErrorCase
 	const char* Message;
 };
 
-class LevelParserError : public testing::TestWithParam<FLevelErrorCase>
+class ContentLevelParserError : public testing::TestWithParam<FLevelErrorCase>
 {
 };
 
-TEST_P(LevelParserError, NamesFileLineAndPlace)
+TEST_P(ContentLevelParserError, NamesFileLineAndPlace)
 {
 	FLevelDescription Level;
 	FContentError Error;
@@ -191,7 +191,7 @@ TEST_P(LevelParserError, NamesFileLineAndPlace)
 	EXPECT_EQ(Utf8(Error.ToString()), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Structure, LevelParserError,
+INSTANTIATE_TEST_SUITE_P(Structure, ContentLevelParserError,
 	testing::Values(FLevelErrorCase{"Empty", "\n# nothing\n", "Content/Maps/Test.level: the file is empty; a level starts with 'Level'"},
 		FLevelErrorCase{"NoLevelLine", "Actor A /Script/Engine.Actor\nEnd\n", "Content/Maps/Test.level:1: a level starts with the line 'Level'"},
 		FLevelErrorCase{"LevelWithWords", "Level Sample\n", "Content/Maps/Test.level:1: a level starts with the line 'Level'"},
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Structure, LevelParserError,
 			"Content/Maps/Test.level:5: Actor 'A': component 'C' is already declared on line 3"}),
 	[](const testing::TestParamInfo<FLevelErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Members, LevelParserError,
+INSTANTIATE_TEST_SUITE_P(Members, ContentLevelParserError,
 	testing::Values(FLevelErrorCase{"SetOutsideActor", "Level\nSet Health=3\n",
 						"Content/Maps/Test.level:2: 'Set' outside an actor: it belongs between 'Actor' and 'End'"},
 		FLevelErrorCase{"SetWithoutEquals", "Level\nActor A /Script/Engine.Actor\nSet Health 3\n",
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Members, LevelParserError,
 			"Content/Maps/Test.level:4: Actor 'A' component 'C': write it as 'Attach <Component>' or 'Attach Root'"}),
 	[](const testing::TestParamInfo<FLevelErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(LevelWide, LevelParserError,
+INSTANTIATE_TEST_SUITE_P(LevelWide, ContentLevelParserError,
 	testing::Values(FLevelErrorCase{"FramesTwice", "Level\nFrames 10\nFrames 20\n", "Content/Maps/Test.level:3: 'Frames' is given twice"},
 		FLevelErrorCase{"FramesNotANumber", "Level\nFrames ten\n",
 			"Content/Maps/Test.level:2: Frames: 'ten' is not a number of frames (0 or more)"},
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(LevelWide, LevelParserError,
 			"Content/Maps/Test.level:2: write it as 'Bind <Actor>[.<Component>].<Delegate> <Actor>[.<Component>].<Function>'"}),
 	[](const testing::TestParamInfo<FLevelErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Timeline, LevelParserError,
+INSTANTIATE_TEST_SUITE_P(Timeline, ContentLevelParserError,
 	testing::Values(FLevelErrorCase{"BadFrame", "Level\nAt soon Call A.F()\n",
 						"Content/Maps/Test.level:2: At: 'soon' is not a frame number (0 or more)"},
 		FLevelErrorCase{"NegativeFrame", "Level\nAt -1 Call A.F()\n", "Content/Maps/Test.level:2: At: '-1' is not a frame number (0 or more)"},

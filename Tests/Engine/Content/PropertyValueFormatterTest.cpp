@@ -18,22 +18,22 @@ struct FFloatCase
 	const char* Text;
 };
 
-class PropertyValueFormatterFloat : public testing::TestWithParam<FFloatCase>
+class ContentPropertyValueFormatterFloat : public testing::TestWithParam<FFloatCase>
 {
 };
 
-TEST_P(PropertyValueFormatterFloat, PrintsTheShortestExactForm)
+TEST_P(ContentPropertyValueFormatterFloat, PrintsTheShortestExactForm)
 {
 	EXPECT_EQ(Utf8(FPropertyValueFormatter::FormatFloat(GetParam().Value)), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PropertyValueFormatterFloat,
+INSTANTIATE_TEST_SUITE_P(Cases, ContentPropertyValueFormatterFloat,
 	testing::Values(FFloatCase{11.f, "11.0"}, FFloatCase{22.5f, "22.5"}, FFloatCase{0.1f, "0.1"}, FFloatCase{-40.f, "-40.0"},
 		FFloatCase{0.f, "0.0"}, FFloatCase{-0.f, "-0.0"}, FFloatCase{1.f / 3.f, "0.33333334"}, FFloatCase{1e20f, "1e+20"},
 		FFloatCase{std::numeric_limits<float>::infinity(), "Inf"}, FFloatCase{-std::numeric_limits<float>::infinity(), "-Inf"},
 		FFloatCase{std::nanf(""), "NaN"}));
 
-TEST(PropertyValueFormatter, DoublesKeepTheirPrecision)
+TEST(ContentPropertyValueFormatter, DoublesKeepTheirPrecision)
 {
 	EXPECT_EQ(Utf8(FPropertyValueFormatter::FormatDouble(0.1)), "0.1");
 	EXPECT_EQ(Utf8(FPropertyValueFormatter::FormatDouble(1.0 / 3.0)), "0.3333333333333333");
@@ -49,7 +49,7 @@ namespace
 	}
 }
 
-TEST(PropertyValueFormatter, PrintsAStructureResultFieldByField)
+TEST(ContentPropertyValueFormatter, PrintsAStructureResultFieldByField)
 {
 	FProperty* Record = ComponentProperty(TEXT("Record"));
 	ASSERT_NE(Record, nullptr);
@@ -61,7 +61,7 @@ TEST(PropertyValueFormatter, PrintsAStructureResultFieldByField)
 	EXPECT_EQ(Utf8(FPropertyValueFormatter::FormatValue(Record, &Value)), "(Amount=2.5,Count=-3,Mood=Angry)");
 }
 
-TEST(PropertyValueFormatter, PrintsOtherResultsUnderTheirName)
+TEST(ContentPropertyValueFormatter, PrintsOtherResultsUnderTheirName)
 {
 	FProperty* Enabled = ComponentProperty(TEXT("bEnabled"));
 	FProperty* Values = ComponentProperty(TEXT("Values"));

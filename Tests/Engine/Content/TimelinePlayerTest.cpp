@@ -16,7 +16,7 @@ namespace
 							   "End\n";
 
 	// Loads the level, then plays frames 0 to LastFrame and returns every printed line.
-	class TimelinePlayer : public FContentWorldFixture
+	class ContentTimelinePlayer : public FContentWorldFixture
 	{
 	protected:
 		std::vector<std::string> Play(const std::string& Entries, int32 LastFrame, std::string* OutError = nullptr)
@@ -56,13 +56,13 @@ namespace
 	};
 }
 
-TEST_F(TimelinePlayer, CallsByNameWithNamedArgumentsInAnyOrder)
+TEST_F(ContentTimelinePlayer, CallsByNameWithNamedArgumentsInAnyOrder)
 {
 	const std::vector<std::string> Lines = Play("At 3 Call R = A.T.MakeRecord(Times=4, Amount=12.5)\n", 5);
 	EXPECT_EQ(Lines, (std::vector<std::string>{"[frame 3] R = A.T.MakeRecord -> Amount=12.5 Count=4 Mood=Angry"}));
 }
 
-TEST_F(TimelinePlayer, RunsEntriesAtTheirFrameInLineOrder)
+TEST_F(ContentTimelinePlayer, RunsEntriesAtTheirFrameInLineOrder)
 {
 	const std::vector<std::string> Lines = Play("At 2 Call A.T.Twice(Value=1)\n"
 												"At 0 Call A.T.Twice(Value=2)\n"
@@ -73,7 +73,7 @@ TEST_F(TimelinePlayer, RunsEntriesAtTheirFrameInLineOrder)
 						 "[frame 2] A.T.Twice -> ReturnValue=6.0"}));
 }
 
-TEST_F(TimelinePlayer, FeedsAFieldOfAnEarlierResultIntoAnArgument)
+TEST_F(ContentTimelinePlayer, FeedsAFieldOfAnEarlierResultIntoAnArgument)
 {
 	const std::vector<std::string> Lines = Play("At 1 Call First = A.T.MakeRecord(Amount=1.25, Times=2)\n"
 												"At 2 Call Second = A.T.MakeRecord(Amount=@First.Amount, Times=@First.Count)\n"
@@ -83,7 +83,7 @@ TEST_F(TimelinePlayer, FeedsAFieldOfAnEarlierResultIntoAnArgument)
 						 "[frame 2] Second = A.T.MakeRecord -> Amount=1.25 Count=2 Mood=Calm", "[frame 3] A.T.Twice -> ReturnValue=2.5"}));
 }
 
-TEST_F(TimelinePlayer, FeedsAWholeResultIntoAnArgument)
+TEST_F(ContentTimelinePlayer, FeedsAWholeResultIntoAnArgument)
 {
 	const std::vector<std::string> Lines = Play("At 1 Call Rec = A.T.MakeRecord(Amount=1.5, Times=3)\n"
 												"At 1 Call A.T.Total(Source=@Rec)\n",
@@ -92,7 +92,7 @@ TEST_F(TimelinePlayer, FeedsAWholeResultIntoAnArgument)
 	EXPECT_EQ(Lines[1], "[frame 1] A.T.Total -> ReturnValue=4.5");
 }
 
-TEST_F(TimelinePlayer, CopiesTheReferencedValueExactly)
+TEST_F(ContentTimelinePlayer, CopiesTheReferencedValueExactly)
 {
 	// 0.1 has no short decimal form in single precision: a trip through text could change it.
 	const std::vector<std::string> Lines = Play("At 1 Call One = A.T.Twice(Value=0.05)\nAt 2 Call Two = A.T.Twice(Value=@One)\n", 2);
@@ -101,7 +101,7 @@ TEST_F(TimelinePlayer, CopiesTheReferencedValueExactly)
 	EXPECT_EQ(Lines[1], "[frame 2] Two = A.T.Twice -> ReturnValue=0.2");
 }
 
-TEST_F(TimelinePlayer, ReportsFunctionsWithoutResultAndCallsThem)
+TEST_F(ContentTimelinePlayer, ReportsFunctionsWithoutResultAndCallsThem)
 {
 	const std::vector<std::string> Lines = Play("At 0 Call A.T.Touch()\nAt 1 Call A.Heal(Amount=3)\n", 1);
 	EXPECT_EQ(Lines, (std::vector<std::string>{"[frame 0] A.T.Touch -> done", "[frame 1] A.Heal -> ReturnValue=3"}));
@@ -110,7 +110,7 @@ TEST_F(TimelinePlayer, ReportsFunctionsWithoutResultAndCallsThem)
 	EXPECT_EQ(T->Touches, 1);
 }
 
-TEST_F(TimelinePlayer, KeepsInputEventsApartFromCalls)
+TEST_F(ContentTimelinePlayer, KeepsInputEventsApartFromCalls)
 {
 	LoadOrFail(Tester + "At 4 Input IA_Move Triggered (X=1,Y=0)\nAt 2 Call A.T.Touch()\n");
 	ASSERT_EQ(Timeline.Inputs.Num(), 1);
@@ -121,7 +121,7 @@ TEST_F(TimelinePlayer, KeepsInputEventsApartFromCalls)
 	EXPECT_EQ(Timeline.LastEntryFrame(), 4);
 }
 
-TEST_F(TimelinePlayer, FailsWhenTheTargetIsGone)
+TEST_F(ContentTimelinePlayer, FailsWhenTheTargetIsGone)
 {
 	LoadOrFail(Tester + "At 1 Call A.T.Touch()\n");
 	Objects.FindActor(TEXT("A"))->Destroy();
@@ -140,16 +140,16 @@ struct FResolveErrorCase
 	const char* Message;
 };
 
-class TimelineResolverError : public FContentWorldFixture, public testing::WithParamInterface<FResolveErrorCase>
+class ContentTimelineResolverError : public FContentWorldFixture, public testing::WithParamInterface<FResolveErrorCase>
 {
 };
 
-TEST_P(TimelineResolverError, FailsTheLoadNamingTheCall)
+TEST_P(ContentTimelineResolverError, FailsTheLoadNamingTheCall)
 {
 	EXPECT_EQ(Load(Tester + GetParam().Entries), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimelineResolverError,
+INSTANTIATE_TEST_SUITE_P(Cases, ContentTimelineResolverError,
 	testing::Values(FResolveErrorCase{"UnknownActor", "At 1 Call B.T.Touch()\n", "Content/Maps/Test.level:6: Call 'B.T.Touch': the level has no actor 'B'"},
 		FResolveErrorCase{"UnknownComponent", "At 1 Call A.U.Touch()\n", "Content/Maps/Test.level:6: Call 'A.U.Touch': actor 'A' has no component 'U'"},
 		FResolveErrorCase{"UnknownFunction", "At 1 Call A.T.Tuch()\n",

@@ -30,7 +30,7 @@ namespace
 	}
 
 	// A copy of the repository's project, so that each run has its own Saved/ folder.
-	class GameSample : public testing::Test
+	class KelvodaGameSample : public testing::Test
 	{
 	protected:
 		FTempProject Project{"Sample"};
@@ -44,7 +44,7 @@ namespace
 	};
 }
 
-TEST_F(GameSample, PlaysTheSampleLevelAndPrintsAWeekOfPredictions)
+TEST_F(KelvodaGameSample, PlaysTheSampleLevelAndPrintsAWeekOfPredictions)
 {
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample -frames=120");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
@@ -62,7 +62,7 @@ TEST_F(GameSample, PlaysTheSampleLevelAndPrintsAWeekOfPredictions)
 	EXPECT_EQ(MatchingLines(Run.Output, "Played 120 frames").size(), 1u) << Run.Output;
 }
 
-TEST_F(GameSample, FeedsEachDayIntoTheNext)
+TEST_F(KelvodaGameSample, FeedsEachDayIntoTheNext)
 {
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
@@ -74,7 +74,7 @@ TEST_F(GameSample, FeedsEachDayIntoTheNext)
 	EXPECT_EQ(MatchingLines(Again.Output, R"(Day[1-7] = Station\.Predictor\.PredictWeather -> )"), Days);
 }
 
-TEST_F(GameSample, WritesTheLogFileUnderSaved)
+TEST_F(KelvodaGameSample, WritesTheLogFileUnderSaved)
 {
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
@@ -84,14 +84,14 @@ TEST_F(GameSample, WritesTheLogFileUnderSaved)
 	EXPECT_NE(Text.find("Day7 = Station.Predictor.PredictWeather -> "), std::string::npos);
 }
 
-TEST_F(GameSample, TakesAProjectPathRelativeToTheWorkingDirectory)
+TEST_F(KelvodaGameSample, TakesAProjectPathRelativeToTheWorkingDirectory)
 {
 	const FRunResult Run = RunGame("/Game/Maps/Sample", Project.Dir().parent_path().string(), Project.Dir().filename().string() + "/Kelvoda.uproject");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
 	EXPECT_EQ(MatchingLines(Run.Output, R"(PredictWeather -> )").size(), 7u) << Run.Output;
 }
 
-TEST_F(GameSample, PlaysTheDefaultMapWhenNoLevelIsGiven)
+TEST_F(KelvodaGameSample, PlaysTheDefaultMapWhenNoLevelIsGiven)
 {
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
@@ -122,12 +122,12 @@ namespace
 		return "At 1 Call Day1 = Station.Predictor.PredictWeather(" + Arguments + ")\n";
 	}
 
-	class GameBadInput : public testing::TestWithParam<FBadInputCase>
+	class KelvodaGameBadInput : public testing::TestWithParam<FBadInputCase>
 	{
 	};
 }
 
-TEST_P(GameBadInput, ExitsNonZeroNamingThePlace)
+TEST_P(KelvodaGameBadInput, ExitsNonZeroNamingThePlace)
 {
 	const FBadInputCase& Case = GetParam();
 	FTempProject Project(Case.Name);
@@ -159,7 +159,7 @@ static const std::string UnknownFieldLevel = "Level\n" + std::string(StationActo
 static const std::string LateLevel = "Level\nFrames 5\n" + std::string(StationActor) + "At 9 Call Day1 = Station.Predictor.PredictWeather(" + Day1Arguments + ")\n";
 static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input IA_Move Triggered (X=1,Y=0)\n";
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, GameBadInput,
+INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
 	testing::Values(FBadInputCase{"NoArguments", nullptr, "{none}", 2, "no project file given"},
 		FBadInputCase{"NotAProjectFile", nullptr, "{none} Kelvoda.txt", 2, "'Kelvoda.txt' is not a project file: it must end in .uproject"},
 		FBadInputCase{"UnknownOption", nullptr, "/Game/Maps/Bad -fast", 2, "unknown option '-fast'"},
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, GameBadInput,
 		FBadInputCase{"TwoLevels", nullptr, "/Game/Maps/A /Game/Maps/B", 2, "unexpected argument '/Game/Maps/B'"}),
 	[](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Level, GameBadInput,
+INSTANTIATE_TEST_SUITE_P(Level, KelvodaGameBadInput,
 	testing::Values(FBadInputCase{"MissingLevel", nullptr, "/Game/Maps/Nowhere", 1,
 						"'/Game/Maps/Nowhere': there is no Content/Maps/Nowhere.asset or Content/Maps/Nowhere.level"},
 		FBadInputCase{"OutsideTheMount", nullptr, "/Game/../Secrets", 1, "'/Game/../Secrets' is not an asset path"},
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Level, GameBadInput,
 			"Content/Maps/Bad.level:4: Actor 'Station' component 'Predictor': unknown property 'Tempreature' on class KelWeatherPredictor"}),
 	[](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Timeline, GameBadInput,
+INSTANTIATE_TEST_SUITE_P(Timeline, KelvodaGameBadInput,
 	testing::Values(FBadInputCase{"UnknownFunction", UnknownFunctionLevel.c_str(), "/Game/Maps/Bad", 1,
 						"Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeathr': class KelWeatherPredictor has no function 'PredictWeathr'"},
 		FBadInputCase{"MissingArgument", MissingArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Timeline, GameBadInput,
 			"Content/Maps/Bad.level:6: Input 'IA_Move Triggered': playing input events is not supported yet"}),
 	[](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(GameBadProject, MissingProjectFileExitsNonZero)
+TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)
 {
 	const FRunResult Run = RunGame(Quote("/nonexistent/Kelvoda.uproject") + " /Game/Maps/Sample");
 	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
@@ -207,7 +207,7 @@ TEST(GameBadProject, MissingProjectFileExitsNonZero)
 		<< Run.Output;
 }
 
-TEST(GameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
+TEST(KelvodaGameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
 {
 	FTempProject Project("NoDefaultMap");
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
