@@ -1,7 +1,10 @@
 # Modules, reflection and tests of the project, each declared in one call.
 
-# offsetof on reflected classes is how the generated tables find their members.
-set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof)
+# offsetof on reflected classes is how the generated tables find their members. GCC 12's
+# array-bounds and maybe-uninitialized analyses report standard-library code falsely once it is
+# optimised (std::string moves, std::invoke through member pointers); the sanitizer builds check
+# what they would.
+set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof -Wno-array-bounds -Wno-maybe-uninitialized)
 
 # Modules are static libraries linked whole: their registrations run from static initialisers
 # that nothing references by name.

@@ -761,17 +761,19 @@ private:
 		const PredicateType& Predicate;
 	};
 
+	// Never a block of no elements: an empty block only invites the optimiser to warn about reads
+	// it cannot prove never happen.
 	static ElementType* Allocate(int32 Count)
 	{
-		return static_cast<ElementType*>(
-		    ::operator new(sizeof(ElementType) * static_cast<SIZE_T>(Count), std::align_val_t(alignof(ElementType))));
+		const SIZE_T Elements = static_cast<SIZE_T>(std::max(Count, 1));
+		return static_cast<ElementType*>(::operator new(sizeof(ElementType) * Elements, std::align_val_t(alignof(ElementType))));
 	}
 
 	static void Release(ElementType* Block, int32 Count)
 	{
 		if (Block)
 		{
-			::operator delete(static_cast<void*>(Block), sizeof(ElementType) * static_cast<SIZE_T>(Count),
+			::operator delete(static_cast<void*>(Block), sizeof(ElementType) * static_cast<SIZE_T>(std::max(Count, 1)),
 			                  std::align_val_t(alignof(ElementType)));
 		}
 	}

@@ -1,0 +1,66 @@
+// A script call of PredictWeather by name (function lookup, parameter block, thunk) against the
+// direct C++ call, with the project's model loaded.
+
+#include "BaselineRatioReporter.h"
+
+#include "Async/TaskGraphInterfaces.h"
+#include "Misc/Paths.h"
+#include "Systems/WeatherPredictor/KelWeatherPredictor.h"
+#include "UObject/CodeGen.h"
+#include "UObject/ScriptCall.h"
+
+namespace
+{
+	UKelWeatherPredictor* Predictor = nullptr;
+
+	const float Inputs[] = {172, 18.5f, 64, 9, 3.5f, 0.4f};
+
+	void PredictWeatherDirect(benchmark::State& State)
+	{
+		for (auto _ : State)
+		{
+			FWeatherPrediction Result =
+				Predictor->PredictWeather(Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4], Inputs[5]);
+			benchmark::DoNotOptimize(Result);
+		}
+	}
+
+	void PredictWeatherByName(benchmark::State& State)
+	{
+		for (auto _ : State)
+		{
+			FScriptCall Call(Predictor->GetClass(), TEXT("PredictWeather"));
+			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Inputs)); ++Index)
+			{
+				Call.SetArgumentValue(Index, Inputs[Index]);
+			}
+			Call.Invoke(Predictor);
+			FWeatherPrediction Result = Call.GetReturnValue<FWeatherPrediction>();
+			benchmark::DoNotOptimize(Result);
+		}
+	}
+}
+
+BENCHMARK(PredictWeatherDirect);
+BENCHMARK(PredictWeatherByName);
+
+int main(int argc, char** argv)
+{
+	FTaskGraphInterface::Get().AttachToThread(ENamedThreads::GameThread);
+	ProcessNewlyLoadedUObjects();
+
+	Predictor = NewObject<UKelWeatherPredictor>();
+	Predictor->AddToRoot();
+	LogTemp.SetVerbosity(ELogVerbosity::Error);
+	if (!Predictor->LoadModel(FPaths::ProjectDir() / TEXT("Models/weather_model.json")))
+	{
+		return 1;
+	}
+
+	benchmark::Initialize(&argc, argv);
+	FBaselineRatioReporter Reporter(std::vector<std::pair<std::string, std::string>>{{"PredictWeatherByName", "PredictWeatherDirect"}});
+	benchmark::RunSpecifiedBenchmarks(&Reporter);
+	benchmark::Shutdown();
+	FTaskGraphInterface::Shutdown();
+	return 0;
+}
