@@ -46,19 +46,16 @@ TEST_P(TimerRate, FiresOncePerElapsedPeriod)
 	EXPECT_EQ(Timers->TimerExists(Handle), Case.bLoop || Case.ExpectedCalls == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EngineTimerRates, TimerRate,
-	testing::Values(
-		// Expires at 1/60 + 1 s: frame 61 is the first past it.
-		FRateCase{"OneShotNotYetDue", 1.f, false, -1.f, 60, 0},
-		FRateCase{"OneShotDue", 1.f, false, -1.f, 61, 1},
-		FRateCase{"OneShotFiresOnce", 1.f, false, -1.f, 200, 1},
-		FRateCase{"LoopingEverySecond", 1.f, true, -1.f, 181, 3},
-		// Ten periods fit into each 1/60 s frame: catch-up calls, not one per frame.
-		FRateCase{"LoopingFasterThanTheFrame", 1.f / 600.f, true, -1.f, 3, 20},
-		FRateCase{"FirstDelayNotYetDue", 1.f, true, 0.5f, 30, 0},
-		FRateCase{"FirstDelayIsTheFirstWait", 1.f, true, 0.5f, 31, 1},
-		FRateCase{"FirstDelayThenTheRate", 1.f, true, 0.5f, 91, 2}),
-	[](const testing::TestParamInfo<FRateCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    EngineTimerRates, TimerRate,
+    testing::Values(
+        // Expires at 1/60 + 1 s: frame 61 is the first past it.
+        FRateCase{"OneShotNotYetDue", 1.f, false, -1.f, 60, 0}, FRateCase{"OneShotDue", 1.f, false, -1.f, 61, 1},
+        FRateCase{"OneShotFiresOnce", 1.f, false, -1.f, 200, 1}, FRateCase{"LoopingEverySecond", 1.f, true, -1.f, 181, 3},
+        // Ten periods fit into each 1/60 s frame: catch-up calls, not one per frame.
+        FRateCase{"LoopingFasterThanTheFrame", 1.f / 600.f, true, -1.f, 3, 20}, FRateCase{"FirstDelayNotYetDue", 1.f, true, 0.5f, 30, 0},
+        FRateCase{"FirstDelayIsTheFirstWait", 1.f, true, 0.5f, 31, 1}, FRateCase{"FirstDelayThenTheRate", 1.f, true, 0.5f, 91, 2}),
+    [](const testing::TestParamInfo<FRateCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EngineTimerManager, TimerSetBetweenFramesWaitsForTheNextTimerStep)
 {
@@ -76,13 +73,15 @@ TEST_F(EngineTimerManager, TimerSetBetweenFramesWaitsForTheNextTimerStep)
 TEST_F(EngineTimerManager, TimerSetAfterTheTimerStepOfAFrameCountsFromThen)
 {
 	bool bWasPending = true;
-	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda([this, &bWasPending](UWorld*, ELevelTick, float) {
-		if (!Handle.IsValid())
-		{
-			Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
-			bWasPending = Timers->IsTimerPending(Handle);
-		}
-	});
+	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda(
+	    [this, &bWasPending](UWorld*, ELevelTick, float)
+	    {
+		    if (!Handle.IsValid())
+		    {
+			    Timers->SetTimer(Handle, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
+			    bWasPending = Timers->IsTimerPending(Handle);
+		    }
+	    });
 	TickFrames(1);
 	FWorldDelegates::OnWorldSceneCaptureUpdate.Remove(Capture);
 	EXPECT_FALSE(bWasPending);
@@ -133,10 +132,7 @@ namespace
 			}
 		}
 
-		static int32 CallsOf(const UTimerProbe* Target)
-		{
-			return Target->MethodCalls + Target->FunctionCalls;
-		}
+		static int32 CallsOf(const UTimerProbe* Target) { return Target->MethodCalls + Target->FunctionCalls; }
 	};
 }
 
@@ -178,9 +174,9 @@ TEST_P(EngineTimerBinding, ClearAllTimersForObjectClearsOnlyThatObjectsTimers)
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineTimerBindings, EngineTimerBinding,
-	testing::Values(FBindingCase{"Method", EBinding::Method}, FBindingCase{"FunctionByName", EBinding::FunctionByName},
-		FBindingCase{"DynamicDelegate", EBinding::DynamicDelegate}),
-	[](const testing::TestParamInfo<FBindingCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FBindingCase{"Method", EBinding::Method}, FBindingCase{"FunctionByName", EBinding::FunctionByName},
+                                         FBindingCase{"DynamicDelegate", EBinding::DynamicDelegate}),
+                         [](const testing::TestParamInfo<FBindingCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EngineTimerManager, BindingByNameThroughTheDelegatesOwnBindCallsTheFunction)
 {
@@ -194,10 +190,14 @@ TEST_F(EngineTimerManager, BindingByNameThroughTheDelegatesOwnBindCallsTheFuncti
 TEST_F(EngineTimerManager, ClearingItselfInItsCallbackStopsALoopingTimer)
 {
 	int32 Calls = 0;
-	Timers->SetTimer(Handle, [this, &Calls]() {
-		++Calls;
-		Timers->ClearTimer(Handle);
-	}, 1.f / 600.f, true);
+	Timers->SetTimer(
+	    Handle,
+	    [this, &Calls]()
+	    {
+		    ++Calls;
+		    Timers->ClearTimer(Handle);
+	    },
+	    1.f / 600.f, true);
 
 	TickFrames(3);
 
@@ -210,14 +210,22 @@ TEST_F(EngineTimerManager, ResettingItselfInItsCallbackGivesANewTimerThatWaitsIt
 {
 	int32 Calls = 0;
 	TArray<double> CallTimes;
-	Timers->SetTimer(Handle, [this, &Calls, &CallTimes]() {
-		++Calls;
-		CallTimes.Add(World->GetTimeSeconds());
-		Timers->SetTimer(Handle, [this, &Calls, &CallTimes]() {
-			++Calls;
-			CallTimes.Add(World->GetTimeSeconds());
-		}, 0.1f, false);
-	}, 0.05f, false);
+	Timers->SetTimer(
+	    Handle,
+	    [this, &Calls, &CallTimes]()
+	    {
+		    ++Calls;
+		    CallTimes.Add(World->GetTimeSeconds());
+		    Timers->SetTimer(
+		        Handle,
+		        [this, &Calls, &CallTimes]()
+		        {
+			        ++Calls;
+			        CallTimes.Add(World->GetTimeSeconds());
+		        },
+		        0.1f, false);
+	    },
+	    0.05f, false);
 
 	TickFrames(40);
 
@@ -230,7 +238,8 @@ TEST_F(EngineTimerManager, ClearingAnotherTimerFromACallbackPreventsItsCall)
 {
 	FTimerHandle Victim;
 	Timers->SetTimer(Victim, Probe, &UTimerProbe::OnTimerMethod, 0.05f, false);
-	Timers->SetTimer(Handle, [this, &Victim]() { Timers->ClearTimer(Victim); }, 0.04f, false);
+	Timers->SetTimer(
+	    Handle, [this, &Victim]() { Timers->ClearTimer(Victim); }, 0.04f, false);
 
 	TickFrames(10);
 
@@ -241,11 +250,16 @@ TEST_F(EngineTimerManager, ClearingAnotherTimerFromACallbackPreventsItsCall)
 TEST_F(EngineTimerManager, TimerSetInACallbackStartsAfterTheCurrentStep)
 {
 	int32 InnerCalls = 0;
-	Timers->SetTimer(Handle, [this, &InnerCalls]() {
-		FTimerHandle Inner;
-		// Far shorter than a frame, yet not called within the step that set it.
-		Timers->SetTimer(Inner, [&InnerCalls]() { ++InnerCalls; }, 0.0001f, false);
-	}, 0.01f, false);
+	Timers->SetTimer(
+	    Handle,
+	    [this, &InnerCalls]()
+	    {
+		    FTimerHandle Inner;
+		    // Far shorter than a frame, yet not called within the step that set it.
+		    Timers->SetTimer(
+		        Inner, [&InnerCalls]() { ++InnerCalls; }, 0.0001f, false);
+	    },
+	    0.01f, false);
 
 	TickFrames(2);
 	EXPECT_EQ(InnerCalls, 0);

@@ -19,9 +19,7 @@ namespace
 	{
 		std::promise<FThreadSeen> Seen;
 		std::future<FThreadSeen> Result = Seen.get_future();
-		AsyncTask(Kind, [&Seen]() {
-			Seen.set_value({IsInGameThread(), FTaskGraphInterface::Get().GetCurrentThreadIfKnown()});
-		});
+		AsyncTask(Kind, [&Seen]() { Seen.set_value({IsInGameThread(), FTaskGraphInterface::Get().GetCurrentThreadIfKnown()}); });
 		return Result.get();
 	}
 
@@ -44,11 +42,11 @@ TEST_P(AsyncTaskWorkerKinds, RunOnAWorkerThreadNotTheGameThread)
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineWorkerKinds, AsyncTaskWorkerKinds,
-	testing::Values(FWorkerKindCase{"AnyThread", ENamedThreads::AnyThread},
-		FWorkerKindCase{"BackgroundNormal", ENamedThreads::AnyBackgroundThreadNormalTask},
-		FWorkerKindCase{"BackgroundHigh", ENamedThreads::AnyBackgroundHiPriTask},
-		FWorkerKindCase{"NormalNormal", ENamedThreads::AnyNormalThreadNormalTask}),
-	[](const testing::TestParamInfo<FWorkerKindCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FWorkerKindCase{"AnyThread", ENamedThreads::AnyThread},
+                                         FWorkerKindCase{"BackgroundNormal", ENamedThreads::AnyBackgroundThreadNormalTask},
+                                         FWorkerKindCase{"BackgroundHigh", ENamedThreads::AnyBackgroundHiPriTask},
+                                         FWorkerKindCase{"NormalNormal", ENamedThreads::AnyNormalThreadNormalTask}),
+                         [](const testing::TestParamInfo<FWorkerKindCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(EngineAsyncTaskGameThread, MainThreadIsTheGameThread)
 {
@@ -63,11 +61,13 @@ TEST(EngineAsyncTaskGameThread, DrainRunsQueuedTasksInOrderAndLeavesTasksQueuedM
 	TaskGraph.ProcessThreadUntilIdle(ENamedThreads::GameThread);
 	TArray<int32> Order;
 	bool bSawDraining = false;
-	AsyncTask(ENamedThreads::GameThread, [&]() {
-		Order.Add(1);
-		bSawDraining = TaskGraph.IsThreadProcessingTasks(ENamedThreads::GameThread);
-		AsyncTask(ENamedThreads::GameThread, [&Order]() { Order.Add(3); });
-	});
+	AsyncTask(ENamedThreads::GameThread,
+	          [&]()
+	          {
+		          Order.Add(1);
+		          bSawDraining = TaskGraph.IsThreadProcessingTasks(ENamedThreads::GameThread);
+		          AsyncTask(ENamedThreads::GameThread, [&Order]() { Order.Add(3); });
+	          });
 	AsyncTask(ENamedThreads::GameThread, [&Order]() { Order.Add(2); });
 	EXPECT_EQ(TaskGraph.GetNumQueuedTasks(ENamedThreads::GameThread), 2);
 
@@ -89,13 +89,15 @@ TEST(EngineAsyncTaskGameThread, TasksPostedFromManyWorkersAllArriveOnce)
 	int32 Ran = 0;
 	for (int32 Index = 0; Index < NumTasks; ++Index)
 	{
-		AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask, [&]() {
-			AsyncTask(ENamedThreads::GameThread, [&Ran]() { ++Ran; });
-			if (++Posted == NumTasks)
-			{
-				AllPosted.set_value();
-			}
-		});
+		AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask,
+		          [&]()
+		          {
+			          AsyncTask(ENamedThreads::GameThread, [&Ran]() { ++Ran; });
+			          if (++Posted == NumTasks)
+			          {
+				          AllPosted.set_value();
+			          }
+		          });
 	}
 	AllPosted.get_future().wait();
 

@@ -35,11 +35,11 @@ TEST_P(EngineComponentActivation, RegistrationActivatesOnlyAutoActivatingCompone
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineActivation, EngineComponentActivation,
-	testing::Values(FActivationCase{"AutoActivatedDuringPlay", true, false, true},
-		FActivationCase{"AutoActivatedBeforePlay", true, true, true},
-		FActivationCase{"NotAutoActivatedDuringPlay", false, false, false},
-		FActivationCase{"NotAutoActivatedBeforePlay", false, true, false}),
-	[](const testing::TestParamInfo<FActivationCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FActivationCase{"AutoActivatedDuringPlay", true, false, true},
+                                         FActivationCase{"AutoActivatedBeforePlay", true, true, true},
+                                         FActivationCase{"NotAutoActivatedDuringPlay", false, false, false},
+                                         FActivationCase{"NotAutoActivatedBeforePlay", false, true, false}),
+                         [](const testing::TestParamInfo<FActivationCase>& Info) { return std::string(Info.param.Name); });
 
 using EngineComponentActivationTick = FWorldFixture;
 

@@ -34,14 +34,14 @@ TEST_P(EnginePrimitiveRendering, WasRecentlyRenderedComparesTheLastRenderWithThe
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineRenderTimes, EnginePrimitiveRendering,
-	testing::Values(FRecentlyRenderedCase{"NeverRendered", {}, 0.2f, false},
-		FRecentlyRenderedCase{"RenderedNow", 0.0, 0.2f, true},
-		FRecentlyRenderedCase{"WithinTolerance", 0.15, 0.2f, true},
-		FRecentlyRenderedCase{"PastTolerance", 0.25, 0.2f, false},
-		// However small the tolerance, the last frame counts as recent.
-		FRecentlyRenderedCase{"LastFrameWithZeroTolerance", 1.0 / 60.0, 0.f, true},
-		FRecentlyRenderedCase{"TwoFramesAgoWithZeroTolerance", 2.0 / 60.0, 0.f, false}),
-	[](const testing::TestParamInfo<FRecentlyRenderedCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FRecentlyRenderedCase{"NeverRendered", {}, 0.2f, false},
+                                         FRecentlyRenderedCase{"RenderedNow", 0.0, 0.2f, true},
+                                         FRecentlyRenderedCase{"WithinTolerance", 0.15, 0.2f, true},
+                                         FRecentlyRenderedCase{"PastTolerance", 0.25, 0.2f, false},
+                                         // However small the tolerance, the last frame counts as recent.
+                                         FRecentlyRenderedCase{"LastFrameWithZeroTolerance", 1.0 / 60.0, 0.f, true},
+                                         FRecentlyRenderedCase{"TwoFramesAgoWithZeroTolerance", 2.0 / 60.0, 0.f, false}),
+                         [](const testing::TestParamInfo<FRecentlyRenderedCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(EnginePrimitiveWithoutWorld, WasNeverRecentlyRendered)
 {

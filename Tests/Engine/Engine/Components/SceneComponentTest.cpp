@@ -54,25 +54,25 @@ TEST_P(SceneAttachmentRules, ApplyToEachPartOfTheTransform)
 	ASSERT_TRUE(Child->AttachToComponent(Parent, FAttachmentTransformRules(Case.Location, Case.Rotation, Case.Scale, false)));
 
 	EXPECT_TRUE(Child->GetRelativeLocation().Equals(Case.ExpectedRelativeLocation, 1e-6))
-		<< TCHAR_TO_UTF8(*Child->GetRelativeLocation().ToString());
+	    << TCHAR_TO_UTF8(*Child->GetRelativeLocation().ToString());
 	EXPECT_TRUE(Child->GetComponentLocation().Equals(Case.ExpectedWorldLocation, 1e-6))
-		<< TCHAR_TO_UTF8(*Child->GetComponentLocation().ToString());
+	    << TCHAR_TO_UTF8(*Child->GetComponentLocation().ToString());
 	EXPECT_TRUE(Child->GetRelativeScale3D().Equals(Case.ExpectedRelativeScale, 1e-6));
 	EXPECT_EQ(Child->GetAttachParent(), Parent);
 	EXPECT_TRUE(Parent->GetAttachChildren().Contains(Child));
 }
 
-INSTANTIATE_TEST_SUITE_P(EngineAttachRules, SceneAttachmentRules,
-	testing::Values(
-		FAttachCase{"KeepRelative", EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative,
-			FVector(0.0, 0.0, 50.0), FVector(100.0, 0.0, 100.0), FVector(1.0, 1.0, 1.0)},
-		FAttachCase{"KeepWorld", EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld,
-			FVector(0.0, 50.0, 25.0), FVector(0.0, 0.0, 50.0), FVector(0.5, 0.5, 0.5)},
-		FAttachCase{"SnapToTarget", EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
-			FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(1.0, 1.0, 1.0)},
-		FAttachCase{"SnapLocationKeepWorldScale", EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld,
-			FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(0.5, 0.5, 0.5)}),
-	[](const testing::TestParamInfo<FAttachCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    EngineAttachRules, SceneAttachmentRules,
+    testing::Values(FAttachCase{"KeepRelative", EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative,
+                                FVector(0.0, 0.0, 50.0), FVector(100.0, 0.0, 100.0), FVector(1.0, 1.0, 1.0)},
+                    FAttachCase{"KeepWorld", EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld,
+                                FVector(0.0, 50.0, 25.0), FVector(0.0, 0.0, 50.0), FVector(0.5, 0.5, 0.5)},
+                    FAttachCase{"SnapToTarget", EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(1.0, 1.0, 1.0)},
+                    FAttachCase{"SnapLocationKeepWorldScale", EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                EAttachmentRule::KeepWorld, FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(0.5, 0.5, 0.5)}),
+    [](const testing::TestParamInfo<FAttachCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EngineSceneAttachment, ChildFollowsWhenTheParentMoves)
 {
@@ -86,7 +86,7 @@ TEST_F(EngineSceneAttachment, ChildFollowsWhenTheParentMoves)
 	// Relative (0, 0, 50) under scale 2 is 100 up; (10, 0, 0) under a 90-degree yaw and scale 2 is 20 along Y.
 	EXPECT_TRUE(Child->GetComponentLocation().Equals(FVector(0.0, 0.0, 100.0), 1e-6));
 	EXPECT_TRUE(Grandchild->GetComponentLocation().Equals(FVector(0.0, 20.0, 100.0), 1e-6))
-		<< TCHAR_TO_UTF8(*Grandchild->GetComponentLocation().ToString());
+	    << TCHAR_TO_UTF8(*Grandchild->GetComponentLocation().ToString());
 	EXPECT_TRUE(Grandchild->GetForwardVector().Equals(FVector(0.0, 1.0, 0.0), 1e-6));
 	EXPECT_TRUE(Actor->GetActorForwardVector().Equals(FVector(0.0, 1.0, 0.0), 1e-6));
 }

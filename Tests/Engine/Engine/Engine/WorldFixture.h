@@ -22,10 +22,7 @@ protected:
 		ASSERT_NE(World, nullptr);
 	}
 
-	void TearDown() override
-	{
-		DestroyWorldAndCollect();
-	}
+	void TearDown() override { DestroyWorldAndCollect(); }
 
 	void TickFrames(int32 Count)
 	{

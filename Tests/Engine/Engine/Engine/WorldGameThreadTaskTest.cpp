@@ -13,14 +13,18 @@ TEST_F(EngineWorldGameThreadTasks, TaskPostedByAWorkerRunsOnTheGameThreadAtTheNe
 	bool bRanOnGameThread = false;
 	double TimeWhenRun = -1.0;
 	std::promise<void> Posted;
-	AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask, [&]() {
-		AsyncTask(ENamedThreads::GameThread, [&]() {
-			bRan = true;
-			bRanOnGameThread = IsInGameThread();
-			TimeWhenRun = World->GetTimeSeconds();
-		});
-		Posted.set_value();
-	});
+	AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask,
+	          [&]()
+	          {
+		          AsyncTask(ENamedThreads::GameThread,
+		                    [&]()
+		                    {
+			                    bRan = true;
+			                    bRanOnGameThread = IsInGameThread();
+			                    TimeWhenRun = World->GetTimeSeconds();
+		                    });
+		          Posted.set_value();
+	          });
 	Posted.get_future().wait();
 	EXPECT_FALSE(bRan);
 	EXPECT_EQ(FTaskGraphInterface::Get().GetNumQueuedTasks(ENamedThreads::GameThread), 1);

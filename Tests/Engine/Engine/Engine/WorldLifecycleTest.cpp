@@ -8,19 +8,19 @@ namespace
 {
 	// What one actor with the two recording components sees from spawn to begun play.
 	const TArray<FString> SpawnToBeginPlay = {
-		TEXT("Root OnComponentCreated"),
-		TEXT("Child OnComponentCreated"),
-		TEXT("Root OnRegister"),
-		TEXT("Child OnRegister"),
-		TEXT("Root InitializeComponent"),
-		TEXT("Child InitializeComponent"),
-		TEXT("Recorder PostInitializeComponents"),
-		TEXT("Root Event ReceiveBeginPlay"),
-		TEXT("Root BeginPlay"),
-		TEXT("Child Event ReceiveBeginPlay"),
-		TEXT("Child BeginPlay"),
-		TEXT("Recorder Event ReceiveBeginPlay"),
-		TEXT("Recorder BeginPlay"),
+	    TEXT("Root OnComponentCreated"),
+	    TEXT("Child OnComponentCreated"),
+	    TEXT("Root OnRegister"),
+	    TEXT("Child OnRegister"),
+	    TEXT("Root InitializeComponent"),
+	    TEXT("Child InitializeComponent"),
+	    TEXT("Recorder PostInitializeComponents"),
+	    TEXT("Root Event ReceiveBeginPlay"),
+	    TEXT("Root BeginPlay"),
+	    TEXT("Child Event ReceiveBeginPlay"),
+	    TEXT("Child BeginPlay"),
+	    TEXT("Recorder Event ReceiveBeginPlay"),
+	    TEXT("Recorder BeginPlay"),
 	};
 
 	struct FSpawnOrderCase
@@ -66,8 +66,8 @@ TEST_P(WorldLifecycleOrder, CreationRegistrationAndBeginPlayComeOnceInEngineOrde
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineSpawnTiming, WorldLifecycleOrder,
-	testing::Values(FSpawnOrderCase{"SpawnThenBeginPlay", false}, FSpawnOrderCase{"BeginPlayThenSpawn", true}),
-	[](const testing::TestParamInfo<FSpawnOrderCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FSpawnOrderCase{"SpawnThenBeginPlay", false}, FSpawnOrderCase{"BeginPlayThenSpawn", true}),
+                         [](const testing::TestParamInfo<FSpawnOrderCase>& Info) { return std::string(Info.param.Name); });
 
 using EngineWorldLifecycle = FWorldFixture;
 
@@ -102,11 +102,7 @@ TEST_F(EngineWorldLifecycle, ComponentAddedAfterBeginPlayIsCreatedRegisteredAndB
 	Late->RegisterComponent();
 
 	const TArray<FString> Expected = {
-		TEXT("OnComponentCreated"),
-		TEXT("OnRegister"),
-		TEXT("InitializeComponent"),
-		TEXT("Event ReceiveBeginPlay"),
-		TEXT("BeginPlay"),
+	    TEXT("OnComponentCreated"), TEXT("OnRegister"), TEXT("InitializeComponent"), TEXT("Event ReceiveBeginPlay"), TEXT("BeginPlay"),
 	};
 	EXPECT_EQ(Joined(FEngineTestEventLog::EventsOf(TEXT("Late"))), Joined(Expected));
 	EXPECT_EQ(Actor->FindComponentByClass<ULifecycleRecordingComponent>(), Actor->Root);
@@ -179,8 +175,9 @@ TEST_P(WorldRefusedSpawn, GivesNoActor)
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineSpawnClasses, WorldRefusedSpawn,
-	testing::Values(FRefusedSpawnCase{"NoClass", nullptr}, FRefusedSpawnCase{"NotAnActor", &UTickProbeComponent::StaticClass}),
-	[](const testing::TestParamInfo<FRefusedSpawnCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FRefusedSpawnCase{"NoClass", nullptr},
+                                         FRefusedSpawnCase{"NotAnActor", &UTickProbeComponent::StaticClass}),
+                         [](const testing::TestParamInfo<FRefusedSpawnCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EngineWorldLifecycle, SpawnNameTakenIsRefusedOrMadeUniqueByNameMode)
 {
@@ -204,7 +201,7 @@ TEST_F(EngineWorldLifecycle, DeferredSpawnWaitsForFinishSpawning)
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor =
-		World->SpawnActorDeferred<ALifecycleRecordingActor>(ALifecycleRecordingActor::StaticClass(), FTransform::Identity);
+	    World->SpawnActorDeferred<ALifecycleRecordingActor>(ALifecycleRecordingActor::StaticClass(), FTransform::Identity);
 	ASSERT_NE(Actor, nullptr);
 	EXPECT_FALSE(Actor->IsActorInitialized());
 	EXPECT_FALSE(Actor->HasActorBegunPlay());

@@ -22,12 +22,8 @@ namespace
 	{
 		const FString EndPlay = FString::Printf(TEXT(" EndPlay %d"), Reason);
 		return {
-			TEXT("Recorder Event ReceiveEndPlay"),
-			TEXT("Root Event ReceiveEndPlay"),
-			TEXT("Root") + EndPlay,
-			TEXT("Child Event ReceiveEndPlay"),
-			TEXT("Child") + EndPlay,
-			TEXT("Recorder") + EndPlay,
+		    TEXT("Recorder Event ReceiveEndPlay"), TEXT("Root Event ReceiveEndPlay"), TEXT("Root") + EndPlay,
+		    TEXT("Child Event ReceiveEndPlay"),    TEXT("Child") + EndPlay,           TEXT("Recorder") + EndPlay,
 		};
 	}
 }
@@ -46,12 +42,12 @@ TEST_F(EngineWorldTeardown, DestroyEndsPlayUnregistersAndDestroysComponentsThenC
 
 	TArray<FString> Expected = EndPlayThenUnregister(int32(EEndPlayReason::Destroyed));
 	Expected.Append({
-		TEXT("Recorder Event ReceiveDestroyed"),
-		TEXT("Recorder Destroyed"),
-		TEXT("Root OnUnregister"),
-		TEXT("Child OnUnregister"),
-		TEXT("Root OnComponentDestroyed"),
-		TEXT("Child OnComponentDestroyed"),
+	    TEXT("Recorder Event ReceiveDestroyed"),
+	    TEXT("Recorder Destroyed"),
+	    TEXT("Root OnUnregister"),
+	    TEXT("Child OnUnregister"),
+	    TEXT("Root OnComponentDestroyed"),
+	    TEXT("Child OnComponentDestroyed"),
 	});
 	EXPECT_EQ(Joined(FEngineTestEventLog::Entries()), Joined(Expected));
 	EXPECT_TRUE(Actor->IsPendingKillPending());
@@ -103,7 +99,7 @@ TEST_F(EngineWorldTeardown, ActorDestroyedDuringItsBeginPlayIsDestroyedOnceBegin
 {
 	World->BeginPlay();
 	ALifecycleRecordingActor* Actor =
-		World->SpawnActorDeferred<ALifecycleRecordingActor>(ALifecycleRecordingActor::StaticClass(), FTransform::Identity);
+	    World->SpawnActorDeferred<ALifecycleRecordingActor>(ALifecycleRecordingActor::StaticClass(), FTransform::Identity);
 	Actor->Root->bDestroyOwnerInBeginPlay = true;
 	Actor->FinishSpawning(FTransform::Identity);
 
@@ -128,10 +124,10 @@ TEST_F(EngineWorldTeardown, DestroyComponentEndsItsPlayAndLeavesTheOwner)
 	Child->DestroyComponent();
 
 	const TArray<FString> Expected = {
-		TEXT("Event ReceiveEndPlay"),
-		TEXT("EndPlay 0"),
-		TEXT("OnUnregister"),
-		TEXT("OnComponentDestroyed"),
+	    TEXT("Event ReceiveEndPlay"),
+	    TEXT("EndPlay 0"),
+	    TEXT("OnUnregister"),
+	    TEXT("OnComponentDestroyed"),
 	};
 	EXPECT_EQ(Joined(FEngineTestEventLog::EventsOf(TEXT("Child"))), Joined(Expected));
 	EXPECT_EQ(Child->GetAttachParent(), nullptr);
@@ -155,10 +151,10 @@ TEST_F(EngineWorldTeardown, DestroyWorldEndsPlayAsRemovedFromWorldThenCollection
 
 	TArray<FString> Expected = EndPlayThenUnregister(int32(EEndPlayReason::RemovedFromWorld));
 	Expected.Append({
-		TEXT("Root OnUnregister"),
-		TEXT("Child OnUnregister"),
-		TEXT("Root OnComponentDestroyed"),
-		TEXT("Child OnComponentDestroyed"),
+	    TEXT("Root OnUnregister"),
+	    TEXT("Child OnUnregister"),
+	    TEXT("Root OnComponentDestroyed"),
+	    TEXT("Child OnComponentDestroyed"),
 	});
 	EXPECT_EQ(Joined(FEngineTestEventLog::Entries()), Joined(Expected));
 

@@ -21,12 +21,12 @@ namespace
 	};
 
 	const FTickGateCase TickGateCases[] = {
-		{"CanNeverTick", false, true, {}, 0},
-		{"CanNeverTickEvenWhenEnabled", false, true, true, 0},
-		{"StartsEnabled", true, true, {}, 3},
-		{"StartsDisabled", true, false, {}, 0},
-		{"EnabledAfterBeginPlay", true, false, true, 3},
-		{"DisabledAfterBeginPlay", true, true, false, 0},
+	    {"CanNeverTick", false, true, {}, 0},
+	    {"CanNeverTickEvenWhenEnabled", false, true, true, 0},
+	    {"StartsEnabled", true, true, {}, 3},
+	    {"StartsDisabled", true, false, {}, 0},
+	    {"EnabledAfterBeginPlay", true, false, true, 3},
+	    {"DisabledAfterBeginPlay", true, true, false, 0},
 	};
 
 	class ActorTickGate : public FWorldFixture, public testing::WithParamInterface<FTickGateCase>
@@ -172,7 +172,7 @@ TEST_F(EngineWorldTick, TickStepsRunInOrderTasksActorsTimersCaptures)
 	AsyncTask(ENamedThreads::GameThread, [&Steps, Actor]() { Steps.Add(FString::Printf(TEXT("task %d"), Actor->TickCount)); });
 	World->GetTimerManager().SetTimerForNextTick([&Steps, Actor]() { Steps.Add(FString::Printf(TEXT("timer %d"), Actor->TickCount)); });
 	FDelegateHandle Capture = FWorldDelegates::OnWorldSceneCaptureUpdate.AddLambda(
-		[&Steps, Actor](UWorld*, ELevelTick, float) { Steps.Add(FString::Printf(TEXT("capture %d"), Actor->TickCount)); });
+	    [&Steps, Actor](UWorld*, ELevelTick, float) { Steps.Add(FString::Printf(TEXT("capture %d"), Actor->TickCount)); });
 
 	TickFrames(1);
 	FWorldDelegates::OnWorldSceneCaptureUpdate.Remove(Capture);

@@ -28,12 +28,12 @@ TEST_P(BlueprintEvents, FireOncePerEngineCall)
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineEvents, BlueprintEvents,
-	testing::Values(FEventCase{"ActorBeginPlay", TEXT("Recorder Event ReceiveBeginPlay"), 1},
-		FEventCase{"ActorTick", TEXT("Recorder Event ReceiveTick"), 3},
-		FEventCase{"ComponentBeginPlay", TEXT("Root Event ReceiveBeginPlay"), 1},
-		FEventCase{"ComponentTick", TEXT("Root Event ReceiveTick"), 3},
-		FEventCase{"NoEndPlayWhilePlaying", TEXT("Recorder Event ReceiveEndPlay"), 0}),
-	[](const testing::TestParamInfo<FEventCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FEventCase{"ActorBeginPlay", TEXT("Recorder Event ReceiveBeginPlay"), 1},
+                                         FEventCase{"ActorTick", TEXT("Recorder Event ReceiveTick"), 3},
+                                         FEventCase{"ComponentBeginPlay", TEXT("Root Event ReceiveBeginPlay"), 1},
+                                         FEventCase{"ComponentTick", TEXT("Root Event ReceiveTick"), 3},
+                                         FEventCase{"NoEndPlayWhilePlaying", TEXT("Recorder Event ReceiveEndPlay"), 0}),
+                         [](const testing::TestParamInfo<FEventCase>& Info) { return std::string(Info.param.Name); });
 
 using EngineBlueprintEventsOnce = FWorldFixture;
 
@@ -46,9 +46,9 @@ TEST_F(EngineBlueprintEventsOnce, TickEventCarriesTheDeltaAndActorsTickBeforeThe
 
 	EXPECT_FLOAT_EQ(Actor->LastReceiveTickDelta, FrameDelta);
 	const TArray<FString> Expected = {
-		TEXT("Recorder Event ReceiveTick"),
-		TEXT("Root Event ReceiveTick"),
-		TEXT("Child Event ReceiveTick"),
+	    TEXT("Recorder Event ReceiveTick"),
+	    TEXT("Root Event ReceiveTick"),
+	    TEXT("Child Event ReceiveTick"),
 	};
 	EXPECT_EQ(FEngineTestEventLog::Entries(), Expected);
 }
@@ -61,12 +61,9 @@ TEST_F(EngineBlueprintEventsOnce, EventsAreReflectedFunctionsOfTheEngineClasses)
 		const TCHAR* Name;
 	};
 	const FEventName Events[] = {
-		{AActor::StaticClass(), TEXT("ReceiveBeginPlay")},
-		{AActor::StaticClass(), TEXT("ReceiveTick")},
-		{AActor::StaticClass(), TEXT("ReceiveEndPlay")},
-		{UActorComponent::StaticClass(), TEXT("ReceiveBeginPlay")},
-		{UActorComponent::StaticClass(), TEXT("ReceiveTick")},
-		{UActorComponent::StaticClass(), TEXT("ReceiveEndPlay")},
+	    {AActor::StaticClass(), TEXT("ReceiveBeginPlay")},     {AActor::StaticClass(), TEXT("ReceiveTick")},
+	    {AActor::StaticClass(), TEXT("ReceiveEndPlay")},       {UActorComponent::StaticClass(), TEXT("ReceiveBeginPlay")},
+	    {UActorComponent::StaticClass(), TEXT("ReceiveTick")}, {UActorComponent::StaticClass(), TEXT("ReceiveEndPlay")},
 	};
 	for (const FEventName& Event : Events)
 	{

@@ -15,7 +15,7 @@ void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& In
 }
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDynamicDelegate& InDynDelegate, float InRate, bool InbLoop,
-	float InFirstDelay)
+                             float InFirstDelay)
 {
 	TUniquePtr<FTimerData> Timer = MakeUnique<FTimerData>();
 	Timer->DynamicDelegate = InDynDelegate;
@@ -238,7 +238,8 @@ double FTimerManager::GetTime() const
 	return InternalTime;
 }
 
-void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, TUniquePtr<FTimerData> Timer, float InRate, bool InbLoop, float InFirstDelay)
+void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, TUniquePtr<FTimerData> Timer, float InRate, bool InbLoop,
+                                     float InFirstDelay)
 {
 	InternalClearTimer(InOutHandle);
 	InOutHandle.Invalidate();

@@ -35,16 +35,16 @@ public:
 	// timer that calls the method every InRate seconds, or once. A rate of zero or less clears
 	// the timer. InFirstDelay >= 0 sets the time to the first call instead of InRate.
 	template <class UserClass>
-	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate,
-		bool InbLoop = false, float InFirstDelay = -1.f);
+	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate, bool InbLoop = false,
+	              float InFirstDelay = -1.f);
 
 	template <class UserClass>
-	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)() const, float InRate,
-		bool InbLoop = false, float InFirstDelay = -1.f);
+	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)() const, float InRate, bool InbLoop = false,
+	              float InFirstDelay = -1.f);
 
 	void SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop, float InFirstDelay = -1.f);
 	void SetTimer(FTimerHandle& InOutHandle, const FTimerDynamicDelegate& InDynDelegate, float InRate, bool InbLoop,
-		float InFirstDelay = -1.f);
+	              float InFirstDelay = -1.f);
 	void SetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, float InRate, bool InbLoop, float InFirstDelay = -1.f);
 
 	// A timer that calls nothing: only its state can be queried.
@@ -106,15 +106,15 @@ private:
 };
 
 template <class UserClass>
-void FTimerManager::SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate,
-	bool InbLoop, float InFirstDelay)
+void FTimerManager::SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate, bool InbLoop,
+                             float InFirstDelay)
 {
 	SetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 }
 
 template <class UserClass>
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)() const, float InRate,
-	bool InbLoop, float InFirstDelay)
+                             bool InbLoop, float InFirstDelay)
 {
 	SetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 }

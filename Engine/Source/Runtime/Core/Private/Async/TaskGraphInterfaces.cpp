@@ -54,8 +54,7 @@ void FTaskGraphInterface::Shutdown()
 	Get().Workers->Stop();
 }
 
-FTaskGraphInterface::FTaskGraphInterface()
-	: Workers(MakeUnique<FTaskWorkerPool>(ChooseNumWorkers()))
+FTaskGraphInterface::FTaskGraphInterface() : Workers(MakeUnique<FTaskWorkerPool>(ChooseNumWorkers()))
 {
 	for (TUniquePtr<FNamedThreadTaskQueue>& Queue : NamedQueues)
 	{
@@ -93,7 +92,8 @@ void FTaskGraphInterface::ProcessThreadUntilIdle(ENamedThreads::Type CurrentThre
 	}
 	else
 	{
-		checkf(IsAttachedAs(CurrentThread), TEXT("ProcessThreadUntilIdle: thread %d drained by a thread not attached to it"), int32(CurrentThread));
+		checkf(IsAttachedAs(CurrentThread), TEXT("ProcessThreadUntilIdle: thread %d drained by a thread not attached to it"),
+		       int32(CurrentThread));
 	}
 	QueueOf(CurrentThread).Drain();
 }

@@ -3,8 +3,7 @@
 #include "CoreMinimal.h"
 #include "Misc/AssertionMacros.h"
 
-FTaskWorkerPool::FTaskWorkerPool(int32 InNumThreads)
-	: NumThreads(InNumThreads)
+FTaskWorkerPool::FTaskWorkerPool(int32 InNumThreads) : NumThreads(InNumThreads)
 {
 	check(NumThreads > 0);
 }

@@ -11,8 +11,7 @@ UActorComponent::UActorComponent()
 	InitializeDefaults();
 }
 
-UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	InitializeDefaults();
 }
@@ -123,7 +122,8 @@ void UActorComponent::FinishRegistrationWithOwner(AActor* MyOwner)
 			BeginPlay();
 			if (!bHasBegunPlay)
 			{
-				UE_LOG(LogActorComponent, Error, TEXT("%s failed to route BeginPlay: call Super::BeginPlay() in its BeginPlay"), *GetFullName());
+				UE_LOG(LogActorComponent, Error, TEXT("%s failed to route BeginPlay: call Super::BeginPlay() in its BeginPlay"),
+				       *GetFullName());
 			}
 		}
 	}
@@ -240,8 +240,8 @@ void UActorComponent::SetAutoActivate(bool bNewAutoActivate)
 	}
 	else
 	{
-		UE_LOG(LogActorComponent, Warning, TEXT("SetAutoActivate on %s: the component is registered; auto-activation is decided at registration"),
-			*GetFullName());
+		UE_LOG(LogActorComponent, Warning,
+		       TEXT("SetAutoActivate on %s: the component is registered; auto-activation is decided at registration"), *GetFullName());
 	}
 }
 
@@ -294,7 +294,8 @@ void UActorComponent::RegisterComponentTickFunctions(bool bRegister)
 	if (Level)
 	{
 		PrimaryComponentTick.Target = this;
-		PrimaryComponentTick.SetTickFunctionEnable(PrimaryComponentTick.bStartWithTickEnabled || PrimaryComponentTick.IsTickFunctionEnabled());
+		PrimaryComponentTick.SetTickFunctionEnable(PrimaryComponentTick.bStartWithTickEnabled ||
+		                                           PrimaryComponentTick.IsTickFunctionEnabled());
 		PrimaryComponentTick.RegisterTickFunction(Level);
 	}
 }

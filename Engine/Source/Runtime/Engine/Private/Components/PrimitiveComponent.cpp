@@ -7,8 +7,7 @@ UPrimitiveComponent::UPrimitiveComponent()
 	InitializeDefaults();
 }
 
-UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	InitializeDefaults();
 }

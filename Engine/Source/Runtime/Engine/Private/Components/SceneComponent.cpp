@@ -17,8 +17,7 @@ USceneComponent::USceneComponent()
 	InitializeDefaults();
 }
 
-USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	InitializeDefaults();
 }
@@ -72,7 +71,7 @@ void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool bSweep,
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-	ETeleportType Teleport)
+                                                     ETeleportType Teleport)
 {
 	RelativeLocation = NewLocation;
 	RelativeRotation = NewRotation;
@@ -80,7 +79,7 @@ void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotat
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
-	FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                     FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(NewLocation, NewRotation.Rotator(), bSweep, OutSweepHitResult, Teleport);
 }
@@ -91,7 +90,8 @@ void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
 	UpdateComponentToWorld();
 }
 
-void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+                                           ETeleportType Teleport)
 {
 	RelativeLocation = NewTransform.GetTranslation();
 	RelativeRotation = NewTransform.Rotator();
@@ -178,7 +178,7 @@ void USceneComponent::SetWorldScale3D(FVector NewScale)
 	{
 		const FVector ParentScale = GetParentToWorld().GetScale3D();
 		NewScale = FVector(NewScale.X * SafeReciprocal(ParentScale.X), NewScale.Y * SafeReciprocal(ParentScale.Y),
-			NewScale.Z * SafeReciprocal(ParentScale.Z));
+		                   NewScale.Z * SafeReciprocal(ParentScale.Z));
 	}
 	SetRelativeScale3D(NewScale);
 }
@@ -190,13 +190,13 @@ void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSw
 }
 
 void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-	ETeleportType Teleport)
+                                                  ETeleportType Teleport)
 {
 	SetWorldLocationAndRotation(NewLocation, NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
-	FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                                  ETeleportType Teleport)
 {
 	FVector NewRelativeLocation = NewLocation;
 	FQuat NewRelativeRotation = NewRotation;
@@ -235,7 +235,8 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 	}
 	if (Parent == this || Parent->IsAttachedTo(this))
 	{
-		UE_LOG(LogActorComponent, Warning, TEXT("AttachToComponent: attaching %s to %s would make a cycle"), *GetFullName(), *Parent->GetFullName());
+		UE_LOG(LogActorComponent, Warning, TEXT("AttachToComponent: attaching %s to %s would make a cycle"), *GetFullName(),
+		       *Parent->GetFullName());
 		return false;
 	}
 	if (Parent == AttachParent && SocketName == AttachSocketName && Parent->AttachChildren.Contains(this))
@@ -303,7 +304,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 		return;
 	}
 	if (!ensureMsgf(!AttachParent || !AttachParent->AttachChildren.Contains(this),
-			TEXT("SetupAttachment on %s: the component is already attached; use AttachToComponent"), *GetFullName()))
+	                TEXT("SetupAttachment on %s: the component is already attached; use AttachToComponent"), *GetFullName()))
 	{
 		return;
 	}
@@ -508,17 +509,11 @@ void USceneComponent::OnRegister()
 	UpdateComponentToWorld();
 }
 
-void USceneComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
-{
-}
+void USceneComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) {}
 
-void USceneComponent::OnVisibilityChanged()
-{
-}
+void USceneComponent::OnVisibilityChanged() {}
 
-void USceneComponent::OnHiddenInGameChanged()
-{
-}
+void USceneComponent::OnHiddenInGameChanged() {}
 
 FTransform USceneComponent::GetParentToWorld() const
 {

@@ -12,26 +12,18 @@ const FDetachmentTransformRules FDetachmentTransformRules::KeepRelativeTransform
 const FDetachmentTransformRules FDetachmentTransformRules::KeepWorldTransform(EDetachmentRule::KeepWorld, true);
 
 FDetachmentTransformRules::FDetachmentTransformRules(EDetachmentRule InRule, bool bInCallModify)
-	: LocationRule(InRule)
-	, RotationRule(InRule)
-	, ScaleRule(InRule)
-	, bCallModify(bInCallModify)
+    : LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bCallModify(bInCallModify)
 {
 }
 
 FDetachmentTransformRules::FDetachmentTransformRules(EDetachmentRule InLocationRule, EDetachmentRule InRotationRule,
-	EDetachmentRule InScaleRule, bool bInCallModify)
-	: LocationRule(InLocationRule)
-	, RotationRule(InRotationRule)
-	, ScaleRule(InScaleRule)
-	, bCallModify(bInCallModify)
+                                                     EDetachmentRule InScaleRule, bool bInCallModify)
+    : LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule), bCallModify(bInCallModify)
 {
 }
 
 FDetachmentTransformRules::FDetachmentTransformRules(const FAttachmentTransformRules& AttachmentRules, bool bInCallModify)
-	: LocationRule(DetachmentRuleFor(AttachmentRules.LocationRule))
-	, RotationRule(DetachmentRuleFor(AttachmentRules.RotationRule))
-	, ScaleRule(DetachmentRuleFor(AttachmentRules.ScaleRule))
-	, bCallModify(bInCallModify)
+    : LocationRule(DetachmentRuleFor(AttachmentRules.LocationRule)), RotationRule(DetachmentRuleFor(AttachmentRules.RotationRule)),
+      ScaleRule(DetachmentRuleFor(AttachmentRules.ScaleRule)), bCallModify(bInCallModify)
 {
 }

@@ -6,24 +6,13 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/ReferenceCollector.h"
 
-UEngine::UEngine()
-	: bUseFixedFrameRate(true)
-	, FixedFrameRate(60.f)
-	, NextWorldContextHandle(0)
-{
-}
+UEngine::UEngine() : bUseFixedFrameRate(true), FixedFrameRate(60.f), NextWorldContextHandle(0) {}
 
-void UEngine::Init(IEngineLoop* InEngineLoop)
-{
-}
+void UEngine::Init(IEngineLoop* InEngineLoop) {}
 
-void UEngine::Start()
-{
-}
+void UEngine::Start() {}
 
-void UEngine::PreExit()
-{
-}
+void UEngine::PreExit() {}
 
 void UEngine::Tick(float DeltaSeconds, bool bIdleMode)
 {
@@ -53,7 +42,8 @@ UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldError
 	switch (ErrorMode)
 	{
 		case EGetWorldErrorMode::LogAndReturnNull:
-			UE_LOG(LogEngine, Warning, TEXT("GetWorldFromContextObject: %s is in no world"), Object ? *Object->GetFullName() : TEXT("None"));
+			UE_LOG(LogEngine, Warning, TEXT("GetWorldFromContextObject: %s is in no world"),
+			       Object ? *Object->GetFullName() : TEXT("None"));
 			break;
 		case EGetWorldErrorMode::Assert:
 			checkf(false, TEXT("GetWorldFromContextObject: %s is in no world"), Object ? *Object->GetFullName() : TEXT("None"));
@@ -101,9 +91,7 @@ TArray<FWorldContext*> UEngine::GetWorldContexts() const
 	return Contexts;
 }
 
-void UEngine::WorldAdded(UWorld* World)
-{
-}
+void UEngine::WorldAdded(UWorld* World) {}
 
 void UEngine::WorldDestroyed(UWorld* World)
 {

@@ -5,10 +5,7 @@
 #include "Engine/World.h"
 #include "EngineUtils.h"
 
-UGameEngine::UGameEngine()
-	: GameInstanceClass(UGameInstance::StaticClass())
-{
-}
+UGameEngine::UGameEngine() : GameInstanceClass(UGameInstance::StaticClass()) {}
 
 void UGameEngine::Init(IEngineLoop* InEngineLoop)
 {

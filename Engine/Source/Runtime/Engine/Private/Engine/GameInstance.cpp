@@ -35,9 +35,7 @@ void UGameInstance::StartGameInstance()
 	OnStart();
 }
 
-void UGameInstance::OnStart()
-{
-}
+void UGameInstance::OnStart() {}
 
 UWorld* UGameInstance::GetWorld() const
 {

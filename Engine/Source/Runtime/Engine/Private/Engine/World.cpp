@@ -21,19 +21,13 @@ namespace
 	}
 
 	const ETickingGroup TickGroupOrder[] = {
-		TG_PrePhysics,
-		TG_StartPhysics,
-		TG_DuringPhysics,
-		TG_EndPhysics,
-		TG_PostPhysics,
-		TG_PostUpdateWork,
-		TG_LastDemotable,
-		TG_NewlySpawned,
+	    TG_PrePhysics,  TG_StartPhysics,   TG_DuringPhysics, TG_EndPhysics,
+	    TG_PostPhysics, TG_PostUpdateWork, TG_LastDemotable, TG_NewlySpawned,
 	};
 }
 
 UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName, UPackage* InWorldPackage,
-	bool bAddToRoot)
+                            bool bAddToRoot)
 {
 	UPackage* WorldPackage = InWorldPackage ? InWorldPackage : CreateWorldPackage();
 	const FName NewWorldName = WorldName != NAME_None ? WorldName : FName(TEXT("Untitled"));
@@ -243,11 +237,12 @@ AActor* UWorld::SpawnActorChecked(UClass* Class, const FTransform& UserTransform
 		return nullptr;
 	}
 	AActor* Actor = SpawnParameters.Template
-		? NewObject<AActor>(LevelToSpawnIn, Class, NewActorName, SpawnParameters.ObjectFlags, SpawnParameters.Template)
-		: NewObject<AActor>(LevelToSpawnIn, Class, NewActorName, SpawnParameters.ObjectFlags);
+	                    ? NewObject<AActor>(LevelToSpawnIn, Class, NewActorName, SpawnParameters.ObjectFlags, SpawnParameters.Template)
+	                    : NewObject<AActor>(LevelToSpawnIn, Class, NewActorName, SpawnParameters.ObjectFlags);
 	if (!Actor)
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed: %s could not be created in %s"), *Class->GetName(), *LevelToSpawnIn->GetFullName());
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed: %s could not be created in %s"), *Class->GetName(),
+		       *LevelToSpawnIn->GetFullName());
 		return nullptr;
 	}
 	LevelToSpawnIn->Actors.Add(Actor);
@@ -295,10 +290,12 @@ bool UWorld::ResolveSpawnName(ULevel* Level, const FActorSpawnParameters& SpawnP
 	switch (SpawnParameters.NameMode)
 	{
 		case ESpawnActorNameMode::Required_Fatal:
-			UE_LOG(LogSpawn, Fatal, TEXT("SpawnActor: an object named %s already exists in %s"), *OutName.ToString(), *Level->GetFullName());
+			UE_LOG(LogSpawn, Fatal, TEXT("SpawnActor: an object named %s already exists in %s"), *OutName.ToString(),
+			       *Level->GetFullName());
 			return false;
 		case ESpawnActorNameMode::Required_ErrorAndReturnNull:
-			UE_LOG(LogSpawn, Error, TEXT("SpawnActor: an object named %s already exists in %s"), *OutName.ToString(), *Level->GetFullName());
+			UE_LOG(LogSpawn, Error, TEXT("SpawnActor: an object named %s already exists in %s"), *OutName.ToString(),
+			       *Level->GetFullName());
 			return false;
 		case ESpawnActorNameMode::Required_ReturnNull:
 			return false;
@@ -414,8 +411,8 @@ int32 UWorld::GetActorCount() const
 
 bool UWorld::IsGameWorld() const
 {
-	return WorldType == EWorldType::Game || WorldType == EWorldType::PIE || WorldType == EWorldType::GamePreview
-		|| WorldType == EWorldType::GameRPC;
+	return WorldType == EWorldType::Game || WorldType == EWorldType::PIE || WorldType == EWorldType::GamePreview ||
+	       WorldType == EWorldType::GameRPC;
 }
 
 bool UWorld::UsesGameHiddenFlags() const

@@ -1,6 +1,5 @@
 #include "Engine/WorldContext.h"
 
-
 UWorld* FWorldContext::World() const
 {
 	return ThisCurrentWorld;

@@ -12,8 +12,7 @@ AActor::AActor()
 	InitializeDefaults();
 }
 
-AActor::AActor(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+AActor::AActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	InitializeDefaults();
 }
@@ -135,7 +134,7 @@ bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 }
 
 bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-	ETeleportType Teleport)
+                                         ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -317,7 +316,8 @@ void AActor::BeginPlayComponents()
 		Component->BeginPlay();
 		if (!Component->HasBegunPlay())
 		{
-			UE_LOG(LogActor, Error, TEXT("%s failed to route BeginPlay: call Super::BeginPlay() in its BeginPlay"), *Component->GetFullName());
+			UE_LOG(LogActor, Error, TEXT("%s failed to route BeginPlay: call Super::BeginPlay() in its BeginPlay"),
+			       *Component->GetFullName());
 		}
 	}
 }
@@ -444,7 +444,8 @@ TArray<UActorComponent*> AActor::GetInstanceComponents() const
 	return Result;
 }
 
-void AActor::GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*>& OutComponents, bool bIncludeFromChildActors) const
+void AActor::GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*>& OutComponents,
+                           bool bIncludeFromChildActors) const
 {
 	OutComponents.Reset();
 	UClass* Class = ComponentClass.Get();

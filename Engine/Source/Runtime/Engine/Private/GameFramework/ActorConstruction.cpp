@@ -36,7 +36,7 @@ void AActor::FixupNativeRootComponent()
 	if (SceneComponents.Num() > 0)
 	{
 		UE_LOG(LogActor, Warning, TEXT("%s has scene components but no root component: %s becomes the root"), *GetFullName(),
-			*SceneComponents[0]->GetName());
+		       *SceneComponents[0]->GetName());
 		SetRootComponent(SceneComponents[0]);
 	}
 }
@@ -53,7 +53,7 @@ void AActor::DispatchOnComponentsCreated()
 			if (!Component->HasBeenCreated())
 			{
 				UE_LOG(LogActor, Error, TEXT("%s failed to route OnComponentCreated: call Super::OnComponentCreated()"),
-					*Component->GetFullName());
+				       *Component->GetFullName());
 			}
 		}
 	}
@@ -92,17 +92,11 @@ void AActor::PostActorConstruction()
 	}
 }
 
-void AActor::PostActorCreated()
-{
-}
+void AActor::PostActorCreated() {}
 
-void AActor::OnConstruction(const FTransform& Transform)
-{
-}
+void AActor::OnConstruction(const FTransform& Transform) {}
 
-void AActor::PreInitializeComponents()
-{
-}
+void AActor::PreInitializeComponents() {}
 
 void AActor::PostInitializeComponents()
 {

@@ -12,7 +12,8 @@ class UWorld;
 // A piece of behaviour owned by an actor. Its lifecycle, in order: the creation notification
 // (once per instance), registration with the owner's world, initialisation, begin play, ticks,
 // end play, unregistration, destruction.
-UCLASS(DefaultToInstanced, BlueprintType, config = Engine, meta = (ShortTooltip = "An ActorComponent is a reusable component that can be added to any actor."))
+UCLASS(DefaultToInstanced, BlueprintType, config = Engine,
+       meta = (ShortTooltip = "An ActorComponent is a reusable component that can be added to any actor."))
 class ENGINE_API UActorComponent : public UObject
 {
 	GENERATED_BODY()

@@ -13,7 +13,7 @@ struct ENGINE_API FAttachmentTransformRules
 
 	FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeldSimulatedBodies);
 	FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule, EAttachmentRule InScaleRule,
-		bool bInWeldSimulatedBodies);
+	                          bool bInWeldSimulatedBodies);
 
 	EAttachmentRule LocationRule;
 	EAttachmentRule RotationRule;

@@ -12,7 +12,7 @@ struct ENGINE_API FDetachmentTransformRules
 
 	FDetachmentTransformRules(EDetachmentRule InRule, bool bInCallModify);
 	FDetachmentTransformRules(EDetachmentRule InLocationRule, EDetachmentRule InRotationRule, EDetachmentRule InScaleRule,
-		bool bInCallModify);
+	                          bool bInCallModify);
 
 	// The detachment that undoes an attachment: keep-world stays keep-world, the rest keep relative.
 	FDetachmentTransformRules(const FAttachmentTransformRules& AttachmentRules, bool bInCallModify);

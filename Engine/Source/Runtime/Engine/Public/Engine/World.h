@@ -44,7 +44,7 @@ public:
 	// A new world with a persistent level, in the package given or a new transient one, named
 	// WorldName or "Untitled".
 	static UWorld* CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName = NAME_None,
-		UPackage* InWorldPackage = nullptr, bool bAddToRoot = true);
+	                           UPackage* InWorldPackage = nullptr, bool bAddToRoot = true);
 
 	// Begins play on every actor, once; later spawns begin play as they are spawned.
 	void BeginPlay();
@@ -65,7 +65,7 @@ public:
 	// components, initialises them and, when the world has begun play, begins play. Null, with a
 	// warning in LogSpawn, for a null, abstract or non-actor class or a world being torn down.
 	AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	                   const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
@@ -73,11 +73,12 @@ public:
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
 	template <class T>
-	T* SpawnActor(const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	T* SpawnActor(const FVector& Location, const FRotator& Rotation,
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
 	template <class T>
 	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
 	template <class T>
 	T* SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
@@ -85,7 +86,7 @@ public:
 	// Spawns without finishing construction; call FinishSpawning on the result.
 	template <class T>
 	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr,
-		ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined);
+	                      ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined);
 
 	// Destroys the actor: see AActor::Destroy. An actor destroyed during its own BeginPlay is
 	// destroyed when its BeginPlay returns.
@@ -176,7 +177,7 @@ T* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, const FActorSp
 
 template <class T>
 T* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner,
-	ESpawnActorCollisionHandlingMethod CollisionHandlingOverride)
+                              ESpawnActorCollisionHandlingMethod CollisionHandlingOverride)
 {
 	FActorSpawnParameters SpawnParameters;
 	SpawnParameters.Owner = Owner;

@@ -18,7 +18,8 @@ struct FHitResult;
 // Something placed or spawned in a world: a transform through its root component, a set of
 // components it owns, and the play lifecycle the world drives (spawn, begin play, tick, end play,
 // destroy).
-UCLASS(BlueprintType, Blueprintable, config = Engine, meta = (ShortTooltip = "An Actor is an object that can be placed or spawned in the world."))
+UCLASS(BlueprintType, Blueprintable, config = Engine,
+       meta = (ShortTooltip = "An Actor is an object that can be placed or spawned in the world."))
 class ENGINE_API AActor : public UObject
 {
 	GENERATED_BODY()
@@ -50,18 +51,18 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                       ETeleportType Teleport = ETeleportType::None);
 	void SetActorScale3D(FVector NewScale3D);
 	void SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                              ETeleportType Teleport = ETeleportType::None);
 	void SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                              ETeleportType Teleport = ETeleportType::None);
 
 	UFUNCTION(BlueprintCallable, Category = Transformation, meta = (DisplayName = "GetActorLocation"))
 	FVector K2_GetActorLocation() const;
@@ -132,7 +133,7 @@ public:
 	void GetComponents(TArray<ComponentType*>& OutComponents, bool bIncludeFromChildActors = false) const;
 
 	void GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*>& OutComponents,
-		bool bIncludeFromChildActors = false) const;
+	                   bool bIncludeFromChildActors = false) const;
 
 	template <class ComponentType>
 	ComponentType* FindComponentByClass() const;
