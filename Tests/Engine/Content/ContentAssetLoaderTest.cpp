@@ -60,7 +60,7 @@ namespace
 TEST_F(ContentAssetLoader, LoadObjectCreatesTheAssetWithItsProperties)
 {
 	Write("Items/Stone.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cost=12\nSet Title=\"Grey stone\"\n"
-							   "Set Weights=(0.5,1.5)\nSet Mood=Angry\n");
+	                           "Set Weights=(0.5,1.5)\nSet Mood=Angry\n");
 	UContentTestDataAsset* Stone = LoadObject<UContentTestDataAsset>(nullptr, TEXT("/AssetTest/Items/Stone.Stone"));
 	ASSERT_NE(Stone, nullptr);
 	EXPECT_EQ(Utf8(Stone->GetPathName()), "/AssetTest/Items/Stone.Stone");
@@ -108,7 +108,7 @@ TEST_F(ContentAssetLoader, LoadsLevelsAsDescriptions)
 struct FAssetLoadErrorCase
 {
 	const char* Name;
-	const char* File;    // written under the mount
+	const char* File; // written under the mount
 	const char* Content;
 	const char* Path;
 	const char* Message; // "<dir>" stands for the mounted folder
@@ -125,24 +125,33 @@ TEST_P(ContentAssetLoaderError, ReturnsNullWithTheError)
 	EXPECT_EQ(LoadObject<UObject>(nullptr, *Text(GetParam().Path)), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentAssetLoaderError,
-	testing::Values(FAssetLoadErrorCase{"UnknownProperty", "Bad/A.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cots=3\n",
-						"/AssetTest/Bad/A.A", "<dir>Bad/A.asset:2: Asset: unknown property 'Cots' on class ContentTestDataAsset"},
-		FAssetLoadErrorCase{"WrongValue", "Bad/B.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cost=\"three\"\n",
-			"/AssetTest/Bad/B.B", "<dir>Bad/B.asset:2: Asset: property 'Cost': '\"three\"' is not a value of type int32"},
-		FAssetLoadErrorCase{"UnknownClass", "Bad/C.asset", "Asset /Script/ContentTestTypes.Nothing\n", "/AssetTest/Bad/C.C",
-			"<dir>Bad/C.asset:1: Asset: unknown class '/Script/ContentTestTypes.Nothing'"},
-		FAssetLoadErrorCase{"ComponentClass", "Bad/D.asset", "# a component is no asset\nAsset /Script/ContentTestTypes.ContentTestComponent\n",
-			"/AssetTest/Bad/D.D", "<dir>Bad/D.asset:2: Asset: class ContentTestComponent is an actor or component class; a data asset needs another class"},
-		FAssetLoadErrorCase{"AbstractClass", "Bad/E.asset", "Asset /Script/ContentTestTypes.ContentTestAbstractComponent\n", "/AssetTest/Bad/E.E",
-			"<dir>Bad/E.asset:1: Asset: class ContentTestAbstractComponent is abstract; name a concrete class"},
-		FAssetLoadErrorCase{"ParseError", "Bad/F.asset", "Set Cost=3\n", "/AssetTest/Bad/F.F", "<dir>Bad/F.asset:1: a data asset starts with 'Asset <ClassPath>'"},
-		FAssetLoadErrorCase{"LevelIsNoAsset", "Bad/G.level", "Level\n", "/AssetTest/Bad/G.G", "<dir>Bad/G.level: '/AssetTest/Bad/G.G' is not a data asset"},
-		FAssetLoadErrorCase{"MissingFile", "Bad/H.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n", "/AssetTest/Bad/Gone.Gone",
-			"/AssetTest/Bad/Gone.Gone: '/AssetTest/Bad/Gone.Gone': there is no <dir>Bad/Gone.asset or <dir>Bad/Gone.level"},
-		FAssetLoadErrorCase{"Traversal", "Bad/I.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n", "/AssetTest/../Bad/I.I",
-			"/AssetTest/../Bad/I.I: '/AssetTest/../Bad/I.I' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"}),
-	[](const testing::TestParamInfo<FAssetLoadErrorCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentAssetLoaderError,
+    testing::Values(
+        FAssetLoadErrorCase{"UnknownProperty", "Bad/A.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cots=3\n",
+                            "/AssetTest/Bad/A.A", "<dir>Bad/A.asset:2: Asset: unknown property 'Cots' on class ContentTestDataAsset"},
+        FAssetLoadErrorCase{"WrongValue", "Bad/B.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cost=\"three\"\n",
+                            "/AssetTest/Bad/B.B", "<dir>Bad/B.asset:2: Asset: property 'Cost': '\"three\"' is not a value of type int32"},
+        FAssetLoadErrorCase{"UnknownClass", "Bad/C.asset", "Asset /Script/ContentTestTypes.Nothing\n", "/AssetTest/Bad/C.C",
+                            "<dir>Bad/C.asset:1: Asset: unknown class '/Script/ContentTestTypes.Nothing'"},
+        FAssetLoadErrorCase{
+            "ComponentClass", "Bad/D.asset", "# a component is no asset\nAsset /Script/ContentTestTypes.ContentTestComponent\n",
+            "/AssetTest/Bad/D.D",
+            "<dir>Bad/D.asset:2: Asset: class ContentTestComponent is an actor or component class; a data asset needs another class"},
+        FAssetLoadErrorCase{"AbstractClass", "Bad/E.asset", "Asset /Script/ContentTestTypes.ContentTestAbstractComponent\n",
+                            "/AssetTest/Bad/E.E",
+                            "<dir>Bad/E.asset:1: Asset: class ContentTestAbstractComponent is abstract; name a concrete class"},
+        FAssetLoadErrorCase{"ParseError", "Bad/F.asset", "Set Cost=3\n", "/AssetTest/Bad/F.F",
+                            "<dir>Bad/F.asset:1: a data asset starts with 'Asset <ClassPath>'"},
+        FAssetLoadErrorCase{"LevelIsNoAsset", "Bad/G.level", "Level\n", "/AssetTest/Bad/G.G",
+                            "<dir>Bad/G.level: '/AssetTest/Bad/G.G' is not a data asset"},
+        FAssetLoadErrorCase{"MissingFile", "Bad/H.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n",
+                            "/AssetTest/Bad/Gone.Gone",
+                            "/AssetTest/Bad/Gone.Gone: '/AssetTest/Bad/Gone.Gone': there is no <dir>Bad/Gone.asset or <dir>Bad/Gone.level"},
+        FAssetLoadErrorCase{"Traversal", "Bad/I.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n", "/AssetTest/../Bad/I.I",
+                            "/AssetTest/../Bad/I.I: '/AssetTest/../Bad/I.I' is not an asset path (folders and names are letters, digits, "
+                            "'_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"}),
+    [](const testing::TestParamInfo<FAssetLoadErrorCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContentAssetLoader, LevelLoadRefusesADataAsset)
 {

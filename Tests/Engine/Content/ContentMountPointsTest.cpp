@@ -105,30 +105,42 @@ TEST_P(ContentMountPointsProblem, RefusesWithTheReason)
 	EXPECT_EQ(Utf8(Problem), Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentMountPointsProblem,
-	testing::Values(FResolveProblemCase{"Relative", "MountTest/Maps/Sample",
-						"'MountTest/Maps/Sample' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"DoubleSlash", "//etc/passwd", "'//etc/passwd' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"ParentFolder", "/MountTest/../Secret",
-			"'/MountTest/../Secret' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"DotsAfterFolder", "/MountTest/Maps/...",
-			"'/MountTest/Maps/...' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"Backslash", "/MountTest/Maps\\Sample",
-			"'/MountTest/Maps\\Sample' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"EmptyFolder", "/MountTest//Sample",
-			"'/MountTest//Sample' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"RootOnly", "/MountTest",
-			"'/MountTest' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-		FResolveProblemCase{"ObjectNameDiffers", "/MountTest/Maps/Sample.Other",
-			"'/MountTest/Maps/Sample.Other': the object name 'Other' must repeat the asset name 'Sample'"},
-		FResolveProblemCase{"NotMounted", "/Nowhere/Maps/Sample", "'/Nowhere/Maps/Sample': no content is mounted at /Nowhere/ (use /Game/ or a plug-in's name)"},
-		FResolveProblemCase{"MissingFile", "/MountTest/Maps/Gone", "'/MountTest/Maps/Gone': there is no <dir>Maps/Gone.asset or <dir>Maps/Gone.level"},
-		FResolveProblemCase{"TwoFiles", "/MountTest/Items/Twice", "'/MountTest/Items/Twice' names two files, <dir>Items/Twice.asset and <dir>Items/Twice.level; keep one"}),
-	[](const testing::TestParamInfo<FResolveProblemCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentMountPointsProblem,
+    testing::Values(FResolveProblemCase{"Relative", "MountTest/Maps/Sample",
+                                        "'MountTest/Maps/Sample' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"DoubleSlash", "//etc/passwd",
+                                        "'//etc/passwd' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"ParentFolder", "/MountTest/../Secret",
+                                        "'/MountTest/../Secret' is not an asset path (folders and names are letters, digits, '_' and '-'; "
+                                        "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"DotsAfterFolder", "/MountTest/Maps/...",
+                                        "'/MountTest/Maps/...' is not an asset path (folders and names are letters, digits, '_' and '-'; "
+                                        "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"Backslash", "/MountTest/Maps\\Sample",
+                                        "'/MountTest/Maps\\Sample' is not an asset path (folders and names are letters, digits, '_' and "
+                                        "'-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"EmptyFolder", "/MountTest//Sample",
+                                        "'/MountTest//Sample' is not an asset path (folders and names are letters, digits, '_' and '-'; no "
+                                        "'..'): an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"RootOnly", "/MountTest",
+                                        "'/MountTest' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): "
+                                        "an asset path looks like /Game/Folder/Asset.Asset"},
+                    FResolveProblemCase{"ObjectNameDiffers", "/MountTest/Maps/Sample.Other",
+                                        "'/MountTest/Maps/Sample.Other': the object name 'Other' must repeat the asset name 'Sample'"},
+                    FResolveProblemCase{"NotMounted", "/Nowhere/Maps/Sample",
+                                        "'/Nowhere/Maps/Sample': no content is mounted at /Nowhere/ (use /Game/ or a plug-in's name)"},
+                    FResolveProblemCase{"MissingFile", "/MountTest/Maps/Gone",
+                                        "'/MountTest/Maps/Gone': there is no <dir>Maps/Gone.asset or <dir>Maps/Gone.level"},
+                    FResolveProblemCase{
+                        "TwoFiles", "/MountTest/Items/Twice",
+                        "'/MountTest/Items/Twice' names two files, <dir>Items/Twice.asset and <dir>Items/Twice.level; keep one"}),
+    [](const testing::TestParamInfo<FResolveProblemCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(ContentMountPointsDisplay, ShowsFilesUnderTheProjectRelativeToIt)
 {
-	EXPECT_EQ(Utf8(FContentMountPoints::DisplayPath(FPaths::ProjectDir() + TEXT("Content/Maps/Sample.level"))), "Content/Maps/Sample.level");
+	EXPECT_EQ(Utf8(FContentMountPoints::DisplayPath(FPaths::ProjectDir() + TEXT("Content/Maps/Sample.level"))),
+	          "Content/Maps/Sample.level");
 	EXPECT_EQ(Utf8(FContentMountPoints::DisplayPath(TEXT("/elsewhere/Content/X.level"))), "/elsewhere/Content/X.level");
 }
 

@@ -24,7 +24,7 @@ namespace
 TEST(ContentTokenizer, StatementsSkipCommentsAndBlankLinesAndKeepLineNumbers)
 {
 	const TArray<FContentStatement> Statements =
-		FContentTokenizer::SplitStatements(Text("# heading\r\n\r\nLevel\r\n\t  Frames   120  \n   # indented comment\nEnd"));
+	    FContentTokenizer::SplitStatements(Text("# heading\r\n\r\nLevel\r\n\t  Frames   120  \n   # indented comment\nEnd"));
 
 	ASSERT_EQ(Statements.Num(), 3);
 	EXPECT_EQ(Statements[0].Line, 3);
@@ -72,8 +72,10 @@ TEST_P(ContentTokenizerNesting, ReportsUnbalancedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentTokenizerNesting,
-	testing::Values(FNestingProblemCase{"(X=1", "'(' without a matching ')'"}, FNestingProblemCase{"X=1)", "')' without a matching '('"},
-		FNestingProblemCase{"\"open", "a quote is not closed"}, FNestingProblemCase{"\"a\\\"", "a quote is not closed"}));
+                         testing::Values(FNestingProblemCase{"(X=1", "'(' without a matching ')'"},
+                                         FNestingProblemCase{"X=1)", "')' without a matching '('"},
+                                         FNestingProblemCase{"\"open", "a quote is not closed"},
+                                         FNestingProblemCase{"\"a\\\"", "a quote is not closed"}));
 
 TEST(ContentTokenizer, SplitOutsideIgnoresSeparatorsInsideQuotesAndParentheses)
 {
@@ -118,9 +120,9 @@ TEST_P(ContentTokenizerIdentifier, AcceptsOnlyNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentTokenizerIdentifier,
-	testing::Values(FIdentifierCase{"Station", true}, FIdentifierCase{"_Day_1", true}, FIdentifierCase{"b2", true},
-		FIdentifierCase{"", false}, FIdentifierCase{"1Day", false}, FIdentifierCase{"Day-1", false}, FIdentifierCase{"A.B", false},
-		FIdentifierCase{"Ä", false}));
+                         testing::Values(FIdentifierCase{"Station", true}, FIdentifierCase{"_Day_1", true}, FIdentifierCase{"b2", true},
+                                         FIdentifierCase{"", false}, FIdentifierCase{"1Day", false}, FIdentifierCase{"Day-1", false},
+                                         FIdentifierCase{"A.B", false}, FIdentifierCase{"Ä", false}));
 
 struct FCountCase
 {
@@ -144,6 +146,7 @@ TEST_P(ContentTokenizerCount, ReadsNonNegativeWholeNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentTokenizerCount,
-	testing::Values(FCountCase{"0", true, 0}, FCountCase{"120", true, 120}, FCountCase{"2147483647", true, 2147483647},
-		FCountCase{"2147483648", false, 0}, FCountCase{"99999999999", false, 0}, FCountCase{"-1", false, 0}, FCountCase{"+3", false, 0},
-		FCountCase{"1.5", false, 0}, FCountCase{"", false, 0}, FCountCase{"12a", false, 0}));
+                         testing::Values(FCountCase{"0", true, 0}, FCountCase{"120", true, 120}, FCountCase{"2147483647", true, 2147483647},
+                                         FCountCase{"2147483648", false, 0}, FCountCase{"99999999999", false, 0},
+                                         FCountCase{"-1", false, 0}, FCountCase{"+3", false, 0}, FCountCase{"1.5", false, 0},
+                                         FCountCase{"", false, 0}, FCountCase{"12a", false, 0}));

@@ -45,11 +45,15 @@ TEST_P(ContentTransformTextProblem, NamesWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentTransformTextProblem,
-	testing::Values(FVectorProblemCase{"X=1,Y=2,Z=3", "'X=1,Y=2,Z=3' is not in parentheses; write it as (X=...,...)"},
-		FVectorProblemCase{"(X=1,Y=2)", "field 'Z' is missing"}, FVectorProblemCase{"(X=1,Y=2,Z=3,X=4)", "field 'X' is given twice"},
-		FVectorProblemCase{"(X=1,Y=2,W=3)", "unknown field 'W'"}, FVectorProblemCase{"(X=1,Y=two,Z=3)", "field 'Y': 'two' is not a number"},
-		FVectorProblemCase{"(X=1,Y=2,Z=)", "field 'Z': '' is not a number"}, FVectorProblemCase{"(X=1,Y,Z=3)", "'Y' is not Field=Value; write it as (X=...,...)"},
-		FVectorProblemCase{"(X=1 2,Y=2,Z=3)", "field 'X': '1 2' is not a number"}, FVectorProblemCase{"(x=1,Y=2,Z=3)", "unknown field 'x'"}));
+                         testing::Values(FVectorProblemCase{"X=1,Y=2,Z=3", "'X=1,Y=2,Z=3' is not in parentheses; write it as (X=...,...)"},
+                                         FVectorProblemCase{"(X=1,Y=2)", "field 'Z' is missing"},
+                                         FVectorProblemCase{"(X=1,Y=2,Z=3,X=4)", "field 'X' is given twice"},
+                                         FVectorProblemCase{"(X=1,Y=2,W=3)", "unknown field 'W'"},
+                                         FVectorProblemCase{"(X=1,Y=two,Z=3)", "field 'Y': 'two' is not a number"},
+                                         FVectorProblemCase{"(X=1,Y=2,Z=)", "field 'Z': '' is not a number"},
+                                         FVectorProblemCase{"(X=1,Y,Z=3)", "'Y' is not Field=Value; write it as (X=...,...)"},
+                                         FVectorProblemCase{"(X=1 2,Y=2,Z=3)", "field 'X': '1 2' is not a number"},
+                                         FVectorProblemCase{"(x=1,Y=2,Z=3)", "unknown field 'x'"}));
 
 TEST(ContentTransformText, NumbersAreWholeDecimalText)
 {

@@ -28,7 +28,7 @@ std::string FContentWorldFixture::Load(const std::string& LevelText)
 {
 	FContentError Error;
 	if (!FLevelParser::Parse(ContentTest::Text(LevelText.c_str()), TEXT("Content/Maps/Test.level"), Level, Error) ||
-		!FLevelLoader::Load(World, Level, Objects, Timeline, Error))
+	    !FLevelLoader::Load(World, Level, Objects, Timeline, Error))
 	{
 		return ContentTest::Utf8(Error.ToString());
 	}

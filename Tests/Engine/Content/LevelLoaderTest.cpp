@@ -117,48 +117,76 @@ TEST_P(ContentLevelLoaderError, NamesTheLineAndThePlace)
 	EXPECT_EQ(Load(GetParam().Level), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ContentLevelLoaderError,
-	testing::Values(FLoaderErrorCase{"UnknownActorClass", "Level\nActor A /Script/ContentTestTypes.NoSuchActor\nEnd\n",
-						"Content/Maps/Test.level:2: Actor 'A': unknown class '/Script/ContentTestTypes.NoSuchActor'"},
-		FLoaderErrorCase{"ComponentClassAsActor", "Level\nActor A /Script/ContentTestTypes.ContentTestComponent\nEnd\n",
-			"Content/Maps/Test.level:2: Actor 'A': class ContentTestComponent is not an actor class"},
-		FLoaderErrorCase{"UnknownComponentClass", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/Engine.NoSuchComponent\nEnd\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' component 'C': unknown class '/Script/Engine.NoSuchComponent'"},
-		FLoaderErrorCase{"AbstractComponent", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestAbstractComponent\nEnd\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestAbstractComponent is abstract; name a concrete class"},
-		FLoaderErrorCase{"ActorClassAsComponent", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestActor\nEnd\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestActor is not a component class"},
-		FLoaderErrorCase{"DataClassAsComponent", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestDataAsset\nEnd\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestDataAsset is not a component class"}),
-	[](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ContentLevelLoaderError,
+    testing::Values(
+        FLoaderErrorCase{"UnknownActorClass", "Level\nActor A /Script/ContentTestTypes.NoSuchActor\nEnd\n",
+                         "Content/Maps/Test.level:2: Actor 'A': unknown class '/Script/ContentTestTypes.NoSuchActor'"},
+        FLoaderErrorCase{"ComponentClassAsActor", "Level\nActor A /Script/ContentTestTypes.ContentTestComponent\nEnd\n",
+                         "Content/Maps/Test.level:2: Actor 'A': class ContentTestComponent is not an actor class"},
+        FLoaderErrorCase{"UnknownComponentClass",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/Engine.NoSuchComponent\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A' component 'C': unknown class '/Script/Engine.NoSuchComponent'"},
+        FLoaderErrorCase{
+            "AbstractComponent",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestAbstractComponent\nEnd\nEnd\n",
+            "Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestAbstractComponent is abstract; name a concrete class"},
+        FLoaderErrorCase{"ActorClassAsComponent",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestActor\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestActor is not a component class"},
+        FLoaderErrorCase{"DataClassAsComponent",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestDataAsset\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestDataAsset is not a component class"}),
+    [](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Properties, ContentLevelLoaderError,
-	testing::Values(FLoaderErrorCase{"UnknownActorProperty", "Level\nActor A /Script/ContentTestTypes.ContentTestActor\nSet Helth=3\nEnd\n",
-						"Content/Maps/Test.level:3: Actor 'A': unknown property 'Helth' on class ContentTestActor"},
-		FLoaderErrorCase{"UnknownComponentProperty",
-			"Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Tempreature=3\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': unknown property 'Tempreature' on class ContentTestComponent"},
-		FLoaderErrorCase{"WrongValue", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=many\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': 'many' is not a value of type int32"},
-		FLoaderErrorCase{"TextAfterValue", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=3 4\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': '3 4' is not a value of type int32"},
-		FLoaderErrorCase{"UnknownEnumerator", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Mood=Sleepy\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Mood': 'Sleepy' is not a value of type EContentTestMood"},
-		FLoaderErrorCase{"DelegateBySet", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet OnChanged=None\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': property 'OnChanged' is a delegate: bind it with a 'Bind' line"}),
-	[](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Properties, ContentLevelLoaderError,
+    testing::Values(
+        FLoaderErrorCase{"UnknownActorProperty", "Level\nActor A /Script/ContentTestTypes.ContentTestActor\nSet Helth=3\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A': unknown property 'Helth' on class ContentTestActor"},
+        FLoaderErrorCase{
+            "UnknownComponentProperty",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Tempreature=3\nEnd\nEnd\n",
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': unknown property 'Tempreature' on class ContentTestComponent"},
+        FLoaderErrorCase{
+            "WrongValue",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=many\nEnd\nEnd\n",
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': 'many' is not a value of type int32"},
+        FLoaderErrorCase{
+            "TextAfterValue",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=3 4\nEnd\nEnd\n",
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': '3 4' is not a value of type int32"},
+        FLoaderErrorCase{
+            "UnknownEnumerator",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Mood=Sleepy\nEnd\nEnd\n",
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Mood': 'Sleepy' is not a value of type EContentTestMood"},
+        FLoaderErrorCase{
+            "DelegateBySet",
+            "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet "
+            "OnChanged=None\nEnd\nEnd\n",
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'OnChanged' is a delegate: bind it with a 'Bind' line"}),
+    [](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Attachment, ContentLevelLoaderError,
-	testing::Values(FLoaderErrorCase{"TransformOnPlainComponent",
-						"Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nLocation (X=1,Y=2,Z=3)\nEnd\nEnd\n",
-						"Content/Maps/Test.level:4: Actor 'A' component 'C': class ContentTestComponent is not a scene component; it has no transform or attachment"},
-		FLoaderErrorCase{"RootOnPlainComponent", "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nRoot\nEnd\nEnd\n",
-			"Content/Maps/Test.level:4: Actor 'A' component 'C': class ContentTestComponent is not a scene component; it has no transform or attachment"},
-		FLoaderErrorCase{"AttachToPlainComponent",
-			"Level\nActor A /Script/Engine.Actor\nComponent P /Script/ContentTestTypes.ContentTestComponent\nEnd\nComponent S /Script/Engine.SceneComponent\nAttach P\nEnd\nEnd\n",
-			"Content/Maps/Test.level:6: Actor 'A' component 'S': component 'P' is not a scene component and cannot be attached to"},
-		FLoaderErrorCase{"AttachWithoutRoot", "Level\nActor A /Script/Engine.Actor\nComponent S /Script/Engine.SceneComponent\nEnd\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' component 'S': the actor has no root component to attach to; mark a scene component with 'Root' first"},
-		FLoaderErrorCase{"ActorTransformWithoutRoot", "Level\nActor A /Script/Engine.Actor\nScale (X=2,Y=2,Z=2)\nEnd\n",
-			"Content/Maps/Test.level:3: Actor 'A' has no root component to place; give it a scene component with 'Root'"}),
-	[](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Attachment, ContentLevelLoaderError,
+    testing::Values(
+        FLoaderErrorCase{"TransformOnPlainComponent",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nLocation "
+                         "(X=1,Y=2,Z=3)\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:4: Actor 'A' component 'C': class ContentTestComponent is not a scene component; it has "
+                         "no transform or attachment"},
+        FLoaderErrorCase{"RootOnPlainComponent",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nRoot\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:4: Actor 'A' component 'C': class ContentTestComponent is not a scene component; it has "
+                         "no transform or attachment"},
+        FLoaderErrorCase{
+            "AttachToPlainComponent",
+            "Level\nActor A /Script/Engine.Actor\nComponent P /Script/ContentTestTypes.ContentTestComponent\nEnd\nComponent S "
+            "/Script/Engine.SceneComponent\nAttach P\nEnd\nEnd\n",
+            "Content/Maps/Test.level:6: Actor 'A' component 'S': component 'P' is not a scene component and cannot be attached to"},
+        FLoaderErrorCase{"AttachWithoutRoot", "Level\nActor A /Script/Engine.Actor\nComponent S /Script/Engine.SceneComponent\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A' component 'S': the actor has no root component to attach to; mark a scene "
+                         "component with 'Root' first"},
+        FLoaderErrorCase{"ActorTransformWithoutRoot", "Level\nActor A /Script/Engine.Actor\nScale (X=2,Y=2,Z=2)\nEnd\n",
+                         "Content/Maps/Test.level:3: Actor 'A' has no root component to place; give it a scene component with 'Root'"}),
+    [](const testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.Name); });

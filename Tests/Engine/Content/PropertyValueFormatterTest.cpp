@@ -28,10 +28,11 @@ TEST_P(ContentPropertyValueFormatterFloat, PrintsTheShortestExactForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentPropertyValueFormatterFloat,
-	testing::Values(FFloatCase{11.f, "11.0"}, FFloatCase{22.5f, "22.5"}, FFloatCase{0.1f, "0.1"}, FFloatCase{-40.f, "-40.0"},
-		FFloatCase{0.f, "0.0"}, FFloatCase{-0.f, "-0.0"}, FFloatCase{1.f / 3.f, "0.33333334"}, FFloatCase{1e20f, "1e+20"},
-		FFloatCase{std::numeric_limits<float>::infinity(), "Inf"}, FFloatCase{-std::numeric_limits<float>::infinity(), "-Inf"},
-		FFloatCase{std::nanf(""), "NaN"}));
+                         testing::Values(FFloatCase{11.f, "11.0"}, FFloatCase{22.5f, "22.5"}, FFloatCase{0.1f, "0.1"},
+                                         FFloatCase{-40.f, "-40.0"}, FFloatCase{0.f, "0.0"}, FFloatCase{-0.f, "-0.0"},
+                                         FFloatCase{1.f / 3.f, "0.33333334"}, FFloatCase{1e20f, "1e+20"},
+                                         FFloatCase{std::numeric_limits<float>::infinity(), "Inf"},
+                                         FFloatCase{-std::numeric_limits<float>::infinity(), "-Inf"}, FFloatCase{std::nanf(""), "NaN"}));
 
 TEST(ContentPropertyValueFormatter, DoublesKeepTheirPrecision)
 {

@@ -11,9 +11,9 @@ using ContentTest::Utf8;
 namespace
 {
 	const std::string Tester = "Level\n"
-							   "Actor A /Script/ContentTestTypes.ContentTestActor\n"
-							   "\tComponent T /Script/ContentTestTypes.ContentTestComponent\n\tEnd\n"
-							   "End\n";
+	                           "Actor A /Script/ContentTestTypes.ContentTestActor\n"
+	                           "\tComponent T /Script/ContentTestTypes.ContentTestComponent\n\tEnd\n"
+	                           "End\n";
 
 	// Loads the level, then plays frames 0 to LastFrame and returns every printed line.
 	class ContentTimelinePlayer : public FContentWorldFixture
@@ -65,29 +65,30 @@ TEST_F(ContentTimelinePlayer, CallsByNameWithNamedArgumentsInAnyOrder)
 TEST_F(ContentTimelinePlayer, RunsEntriesAtTheirFrameInLineOrder)
 {
 	const std::vector<std::string> Lines = Play("At 2 Call A.T.Twice(Value=1)\n"
-												"At 0 Call A.T.Twice(Value=2)\n"
-												"At 2 Call A.T.Twice(Value=3)\n"
-												"At 9 Call A.T.Twice(Value=4)\n",
-		8);
+	                                            "At 0 Call A.T.Twice(Value=2)\n"
+	                                            "At 2 Call A.T.Twice(Value=3)\n"
+	                                            "At 9 Call A.T.Twice(Value=4)\n",
+	                                            8);
 	EXPECT_EQ(Lines, (std::vector<std::string>{"[frame 0] A.T.Twice -> ReturnValue=4.0", "[frame 2] A.T.Twice -> ReturnValue=2.0",
-						 "[frame 2] A.T.Twice -> ReturnValue=6.0"}));
+	                                           "[frame 2] A.T.Twice -> ReturnValue=6.0"}));
 }
 
 TEST_F(ContentTimelinePlayer, FeedsAFieldOfAnEarlierResultIntoAnArgument)
 {
 	const std::vector<std::string> Lines = Play("At 1 Call First = A.T.MakeRecord(Amount=1.25, Times=2)\n"
-												"At 2 Call Second = A.T.MakeRecord(Amount=@First.Amount, Times=@First.Count)\n"
-												"At 3 Call A.T.Twice(Value=@Second.Amount)\n",
-		3);
+	                                            "At 2 Call Second = A.T.MakeRecord(Amount=@First.Amount, Times=@First.Count)\n"
+	                                            "At 3 Call A.T.Twice(Value=@Second.Amount)\n",
+	                                            3);
 	EXPECT_EQ(Lines, (std::vector<std::string>{"[frame 1] First = A.T.MakeRecord -> Amount=1.25 Count=2 Mood=Calm",
-						 "[frame 2] Second = A.T.MakeRecord -> Amount=1.25 Count=2 Mood=Calm", "[frame 3] A.T.Twice -> ReturnValue=2.5"}));
+	                                           "[frame 2] Second = A.T.MakeRecord -> Amount=1.25 Count=2 Mood=Calm",
+	                                           "[frame 3] A.T.Twice -> ReturnValue=2.5"}));
 }
 
 TEST_F(ContentTimelinePlayer, FeedsAWholeResultIntoAnArgument)
 {
 	const std::vector<std::string> Lines = Play("At 1 Call Rec = A.T.MakeRecord(Amount=1.5, Times=3)\n"
-												"At 1 Call A.T.Total(Source=@Rec)\n",
-		1);
+	                                            "At 1 Call A.T.Total(Source=@Rec)\n",
+	                                            1);
 	ASSERT_EQ(Lines.size(), 2u);
 	EXPECT_EQ(Lines[1], "[frame 1] A.T.Total -> ReturnValue=4.5");
 }
@@ -149,27 +150,35 @@ TEST_P(ContentTimelineResolverError, FailsTheLoadNamingTheCall)
 	EXPECT_EQ(Load(Tester + GetParam().Entries), GetParam().Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentTimelineResolverError,
-	testing::Values(FResolveErrorCase{"UnknownActor", "At 1 Call B.T.Touch()\n", "Content/Maps/Test.level:6: Call 'B.T.Touch': the level has no actor 'B'"},
-		FResolveErrorCase{"UnknownComponent", "At 1 Call A.U.Touch()\n", "Content/Maps/Test.level:6: Call 'A.U.Touch': actor 'A' has no component 'U'"},
-		FResolveErrorCase{"UnknownFunction", "At 1 Call A.T.Tuch()\n",
-			"Content/Maps/Test.level:6: Call 'A.T.Tuch': class ContentTestComponent has no function 'Tuch'"},
-		FResolveErrorCase{"MissingArgument", "At 1 Call A.T.MakeRecord(Amount=1)\n",
-			"Content/Maps/Test.level:6: Call 'A.T.MakeRecord': argument 'Times' is missing; MakeRecord takes Amount, Times"},
-		FResolveErrorCase{"ExtraArgument", "At 1 Call A.T.MakeRecord(Amount=1, Times=2, Mood=Calm)\n",
-			"Content/Maps/Test.level:6: Call 'A.T.MakeRecord': MakeRecord has no parameter 'Mood'; it takes Amount, Times"},
-		FResolveErrorCase{"ArgumentsToNone", "At 1 Call A.T.Touch(Now=1)\n",
-			"Content/Maps/Test.level:6: Call 'A.T.Touch': Touch has no parameter 'Now'; it takes no arguments"},
-		FResolveErrorCase{"WrongValue", "At 1 Call A.T.Twice(Value=\"two\")\n",
-			"Content/Maps/Test.level:6: Call 'A.T.Twice': argument 'Value': '\"two\"' is not a value of type float"},
-		FResolveErrorCase{"ReferenceToNothing", "At 1 Call Nothing = A.T.Touch()\nAt 2 Call A.T.Twice(Value=@Nothing)\n",
-			"Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@Nothing', but that call returns nothing"},
-		FResolveErrorCase{"UnknownField", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R.Amout)\n",
-			"Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@R.Amout', but the result of type FContentTestRecord has no field 'Amout'"},
-		FResolveErrorCase{"FieldOfANumber", "At 1 Call R = A.T.Twice(Value=1)\nAt 2 Call A.T.Twice(Value=@R.Amount)\n",
-			"Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@R.Amount', but the result of type float has no field 'Amount'"},
-		FResolveErrorCase{"FieldOfAnotherType", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R.Count)\n",
-			"Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' is of type float but '@R.Count' is of type int32"},
-		FResolveErrorCase{"WholeOfAnotherType", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R)\n",
-			"Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' is of type float but '@R' is of type FContentTestRecord"}),
-	[](const testing::TestParamInfo<FResolveErrorCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentTimelineResolverError,
+    testing::Values(
+        FResolveErrorCase{"UnknownActor", "At 1 Call B.T.Touch()\n",
+                          "Content/Maps/Test.level:6: Call 'B.T.Touch': the level has no actor 'B'"},
+        FResolveErrorCase{"UnknownComponent", "At 1 Call A.U.Touch()\n",
+                          "Content/Maps/Test.level:6: Call 'A.U.Touch': actor 'A' has no component 'U'"},
+        FResolveErrorCase{"UnknownFunction", "At 1 Call A.T.Tuch()\n",
+                          "Content/Maps/Test.level:6: Call 'A.T.Tuch': class ContentTestComponent has no function 'Tuch'"},
+        FResolveErrorCase{"MissingArgument", "At 1 Call A.T.MakeRecord(Amount=1)\n",
+                          "Content/Maps/Test.level:6: Call 'A.T.MakeRecord': argument 'Times' is missing; MakeRecord takes Amount, Times"},
+        FResolveErrorCase{"ExtraArgument", "At 1 Call A.T.MakeRecord(Amount=1, Times=2, Mood=Calm)\n",
+                          "Content/Maps/Test.level:6: Call 'A.T.MakeRecord': MakeRecord has no parameter 'Mood'; it takes Amount, Times"},
+        FResolveErrorCase{"ArgumentsToNone", "At 1 Call A.T.Touch(Now=1)\n",
+                          "Content/Maps/Test.level:6: Call 'A.T.Touch': Touch has no parameter 'Now'; it takes no arguments"},
+        FResolveErrorCase{"WrongValue", "At 1 Call A.T.Twice(Value=\"two\")\n",
+                          "Content/Maps/Test.level:6: Call 'A.T.Twice': argument 'Value': '\"two\"' is not a value of type float"},
+        FResolveErrorCase{
+            "ReferenceToNothing", "At 1 Call Nothing = A.T.Touch()\nAt 2 Call A.T.Twice(Value=@Nothing)\n",
+            "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@Nothing', but that call returns nothing"},
+        FResolveErrorCase{"UnknownField", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R.Amout)\n",
+                          "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@R.Amout', but the result of type "
+                          "FContentTestRecord has no field 'Amout'"},
+        FResolveErrorCase{"FieldOfANumber", "At 1 Call R = A.T.Twice(Value=1)\nAt 2 Call A.T.Twice(Value=@R.Amount)\n",
+                          "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@R.Amount', but the result of type "
+                          "float has no field 'Amount'"},
+        FResolveErrorCase{"FieldOfAnotherType", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R.Count)\n",
+                          "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' is of type float but '@R.Count' is of type int32"},
+        FResolveErrorCase{
+            "WholeOfAnotherType", "At 1 Call R = A.T.MakeRecord(Amount=1, Times=2)\nAt 2 Call A.T.Twice(Value=@R)\n",
+            "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' is of type float but '@R' is of type FContentTestRecord"}),
+    [](const testing::TestParamInfo<FResolveErrorCase>& Info) { return std::string(Info.param.Name); });

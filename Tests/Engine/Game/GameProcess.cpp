@@ -52,7 +52,8 @@ namespace GameTest
 
 	FRunResult RunGame(const std::string& Arguments, const std::string& WorkingDirectory, const std::string& ProjectFile)
 	{
-		return RunShell("cd " + Quote(WorkingDirectory) + " && " + Quote(KELVODA_GAME_EXECUTABLE) + " " + Quote(ProjectFile) + " " + Arguments);
+		return RunShell("cd " + Quote(WorkingDirectory) + " && " + Quote(KELVODA_GAME_EXECUTABLE) + " " + Quote(ProjectFile) + " " +
+		                Arguments);
 	}
 
 	FTempProject::FTempProject(const std::string& Name)
@@ -88,6 +89,6 @@ namespace GameTest
 		const std::filesystem::path Target = Root / RelativePath;
 		std::filesystem::create_directories(Target.parent_path());
 		std::filesystem::copy(std::filesystem::path(KELVODA_REPOSITORY_DIR) / RelativePath, Target,
-			std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+		                      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 	}
 }

@@ -52,7 +52,7 @@ bool FGameArguments::Parse(int32 ArgC, const char* const* ArgV, FGameArguments& 
 		const FString Argument = UTF8_TO_TCHAR(ArgV[Index]);
 		OutArguments.CommandLine += (Index > 1 ? TEXT(" ") : TEXT("")) + Argument;
 		const bool bParsed = Argument.StartsWith(TEXT("-")) ? ParseOption(Argument, OutArguments, OutProblem)
-														   : ParsePositional(Argument, OutArguments, OutProblem);
+		                                                    : ParsePositional(Argument, OutArguments, OutProblem);
 		if (!bParsed)
 		{
 			return false;

@@ -49,15 +49,12 @@ int32 FGameSession::Run(int32 ArgC, const char* const* ArgV)
 	}
 	FGameSession Session(Arguments);
 	const bool bPlayed = Session.Boot() && Session.MountContent() && Session.LoadModules() && Session.LoadLevelDescription() &&
-		Session.StartWorld() && Session.DecideFrames() && Session.Play();
+	                     Session.StartWorld() && Session.DecideFrames() && Session.Play();
 	Session.Shutdown();
 	return bPlayed ? 0 : 1;
 }
 
-FGameSession::FGameSession(const FGameArguments& InArguments)
-	: Arguments(InArguments)
-{
-}
+FGameSession::FGameSession(const FGameArguments& InArguments) : Arguments(InArguments) {}
 
 bool FGameSession::Fail(const FString& Message)
 {
@@ -70,7 +67,8 @@ bool FGameSession::Boot()
 	const FString ProjectFile = FPaths::ConvertRelativePathToFull(WorkingDirectory(), Arguments.ProjectFile);
 	if (!FPaths::FileExists(ProjectFile))
 	{
-		return Fail(FString::Printf(TEXT("%s: the project file does not exist; pass the path of Kelvoda.uproject"), *Arguments.ProjectFile));
+		return Fail(
+		    FString::Printf(TEXT("%s: the project file does not exist; pass the path of Kelvoda.uproject"), *Arguments.ProjectFile));
 	}
 	FPaths::SetProjectFilePath(ProjectFile);
 	FCommandLine::Set(*Arguments.CommandLine);
@@ -100,7 +98,7 @@ bool FGameSession::MountContent()
 		if (!FPaths::FileExists(PluginFile))
 		{
 			UE_LOG(LogKelvodaGame, Warning, TEXT("Plug-in %s is enabled but %s does not exist; it is not loaded"), *Plugin,
-				*FContentMountPoints::DisplayPath(PluginFile));
+			       *FContentMountPoints::DisplayPath(PluginFile));
 			continue;
 		}
 		FProjectDescriptorFile Descriptor;
@@ -123,7 +121,8 @@ bool FGameSession::LoadModules()
 	{
 		if (!FModuleManager::Get().LoadModule(FName(*Module)))
 		{
-			return Fail(FString::Printf(TEXT("module %s, named by the project's descriptors, is not linked into this executable"), *Module));
+			return Fail(
+			    FString::Printf(TEXT("module %s, named by the project's descriptors, is not linked into this executable"), *Module));
 		}
 		UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module);
 	}
@@ -136,8 +135,9 @@ bool FGameSession::LoadLevelDescription()
 	FString LevelPath = Arguments.LevelPath;
 	if (LevelPath.IsEmpty() && !GConfig->GetString(MapsSection, TEXT("GameDefaultMap"), LevelPath, GEngineIni))
 	{
-		return Fail(TEXT("no level given and Config/DefaultEngine.ini sets no GameDefaultMap under [/Script/EngineSettings.GameMapsSettings]; "
-						 "pass a level such as /Game/Maps/Sample"));
+		return Fail(
+		    TEXT("no level given and Config/DefaultEngine.ini sets no GameDefaultMap under [/Script/EngineSettings.GameMapsSettings]; "
+		         "pass a level such as /Game/Maps/Sample"));
 	}
 	FContentError Error;
 	if (!FContentAssetLoader::LoadLevel(LevelPath, Level, Error))
@@ -174,15 +174,16 @@ bool FGameSession::DecideFrames()
 	FramesToPlay = Arguments.bHasFrames ? Arguments.Frames : (Timeline.bHasFrames ? Timeline.Frames : Timeline.LastEntryFrame());
 	for (const FTimelineInput& Input : Timeline.Inputs)
 	{
-		return Fail(FString::Printf(TEXT("%s:%d: Input '%s %s': playing input events is not supported yet; remove the line to play the level"),
-			*Timeline.File, Input.Line, *Input.ActionName, *Input.EventName));
+		return Fail(
+		    FString::Printf(TEXT("%s:%d: Input '%s %s': playing input events is not supported yet; remove the line to play the level"),
+		                    *Timeline.File, Input.Line, *Input.ActionName, *Input.EventName));
 	}
 	for (const FTimelineCall& Call : Timeline.Calls)
 	{
 		if (Call.Frame > FramesToPlay)
 		{
 			return Fail(FString::Printf(TEXT("%s:%d: Call '%s' at frame %d lies beyond the %d frames played; play more with -frames=N"),
-				*Timeline.File, Call.Line, *Call.Description, Call.Frame, FramesToPlay));
+			                            *Timeline.File, Call.Line, *Call.Description, Call.Frame, FramesToPlay));
 		}
 	}
 	return true;

@@ -24,9 +24,7 @@ void UContentTestComponent::Receive(float NewAmount)
 	Received.Add(NewAmount);
 }
 
-void UContentTestComponent::ReceiveText(FString Text)
-{
-}
+void UContentTestComponent::ReceiveText(FString Text) {}
 
 void UContentTestComponent::Touch()
 {

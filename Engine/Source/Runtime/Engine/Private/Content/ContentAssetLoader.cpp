@@ -16,7 +16,8 @@
 
 namespace
 {
-	bool ReadAssetFile(const FString& ObjectPath, EContentAssetKind Kind, FContentAssetFile& OutFile, FString& OutText, FContentError& OutError)
+	bool ReadAssetFile(const FString& ObjectPath, EContentAssetKind Kind, FContentAssetFile& OutFile, FString& OutText,
+	                   FContentError& OutError)
 	{
 		FString Problem;
 		if (!FContentMountPoints::Get().Resolve(ObjectPath, OutFile, Problem))
@@ -45,7 +46,7 @@ namespace
 		if (Class && (Class->IsChildOf(AActor::StaticClass()) || Class->IsChildOf(UActorComponent::StaticClass())))
 		{
 			Problem = FString::Printf(TEXT("class %s is an actor or component class; a data asset needs another class"),
-				*FContentPropertyWriter::TypeName(Class));
+			                          *FContentPropertyWriter::TypeName(Class));
 			Class = nullptr;
 		}
 		if (!Class)
@@ -68,16 +69,17 @@ namespace
 
 void FContentAssetLoader::InstallLoadHook()
 {
-	SetLoadObjectHook([](const FString& ObjectPath) -> UObject*
-	{
-		FContentError Error;
-		UObject* Object = LoadAsset(ObjectPath, Error);
-		if (!Object)
-		{
-			UE_LOG(LogContent, Error, TEXT("%s"), *Error.ToString());
-		}
-		return Object;
-	});
+	SetLoadObjectHook(
+	    [](const FString& ObjectPath) -> UObject*
+	    {
+		    FContentError Error;
+		    UObject* Object = LoadAsset(ObjectPath, Error);
+		    if (!Object)
+		    {
+			    UE_LOG(LogContent, Error, TEXT("%s"), *Error.ToString());
+		    }
+		    return Object;
+	    });
 }
 
 UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError& OutError)
@@ -109,7 +111,8 @@ UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError
 	if (bApplied)
 	{
 		UPackage* Package = CreatePackage(*File.PackageName);
-		Object = NewObject<UObject>(Package, Class, FName(*File.ObjectName), RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted, Scratch);
+		Object = NewObject<UObject>(Package, Class, FName(*File.ObjectName), RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted,
+		                            Scratch);
 	}
 	if (Scratch)
 	{
@@ -121,8 +124,9 @@ UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError
 	}
 	if (!Object)
 	{
-		OutError = FContentError::At(File.DisplayPath, Asset.ClassLine,
-			FString::Printf(TEXT("Asset: no object of class %s could be made"), *FContentPropertyWriter::TypeName(Class)));
+		OutError = FContentError::At(
+		    File.DisplayPath, Asset.ClassLine,
+		    FString::Printf(TEXT("Asset: no object of class %s could be made"), *FContentPropertyWriter::TypeName(Class)));
 		return nullptr;
 	}
 	// Loaded content stays loaded for the rest of the run, so every later load finds the same object.

@@ -65,8 +65,8 @@ namespace
 		}
 		if (!bSafe)
 		{
-			OutProblem = FString::Printf(TEXT("'%s' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): %s"),
-				*ObjectPath, *Form);
+			OutProblem = FString::Printf(
+			    TEXT("'%s' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): %s"), *ObjectPath, *Form);
 			return false;
 		}
 		if (Dot == INDEX_NONE)
@@ -76,7 +76,7 @@ namespace
 		else if (OutObjectName != OutSegments.Last())
 		{
 			OutProblem = FString::Printf(TEXT("'%s': the object name '%s' must repeat the asset name '%s'"), *ObjectPath, *OutObjectName,
-				*OutSegments.Last());
+			                             *OutSegments.Last());
 			return false;
 		}
 		return true;
@@ -134,7 +134,7 @@ bool FContentMountPoints::FindMount(const FString& RootName, FMount& OutMount) c
 	const FString PluginDir = FPaths::ProjectPluginsDir() / RootName;
 	OutMount.ContentDir = PluginDir / TEXT("Content/");
 	return IsSafeSegment(RootName) && FPaths::FileExists(PluginDir / (RootName + TEXT(".uplugin"))) &&
-		FPaths::DirectoryExists(OutMount.ContentDir);
+	       FPaths::DirectoryExists(OutMount.ContentDir);
 }
 
 bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& OutFile, FString& OutProblem) const
@@ -148,7 +148,8 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	FMount Found;
 	if (!FindMount(Segments[0], Found))
 	{
-		OutProblem = FString::Printf(TEXT("'%s': no content is mounted at /%s/ (use /Game/ or a plug-in's name)"), *ObjectPath, *Segments[0]);
+		OutProblem =
+		    FString::Printf(TEXT("'%s': no content is mounted at /%s/ (use /Game/ or a plug-in's name)"), *ObjectPath, *Segments[0]);
 		return false;
 	}
 	const FMount* Mount = &Found;
@@ -163,13 +164,14 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	const bool bLevel = FPaths::FileExists(LevelFile);
 	if (bAsset && bLevel)
 	{
-		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(AssetFile), *DisplayPath(LevelFile));
+		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(AssetFile),
+		                             *DisplayPath(LevelFile));
 		return false;
 	}
 	if (!bAsset && !bLevel)
 	{
-		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset or %s.level"), *ObjectPath, *DisplayPath(Mount->ContentDir + Relative),
-			*DisplayPath(Mount->ContentDir + Relative));
+		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset or %s.level"), *ObjectPath,
+		                             *DisplayPath(Mount->ContentDir + Relative), *DisplayPath(Mount->ContentDir + Relative));
 		return false;
 	}
 	OutFile.PackageName = ObjectPath.Find(TEXT(".")) == INDEX_NONE ? ObjectPath : ObjectPath.Mid(0, ObjectPath.Find(TEXT(".")));

@@ -24,7 +24,8 @@ namespace
 		FProperty* Property = Class->FindPropertyByName(FName(*Assignment.Name));
 		if (!Property)
 		{
-			OutProblem = FString::Printf(TEXT("unknown property '%s' on class %s"), *Assignment.Name, *FContentPropertyWriter::TypeName(Class));
+			OutProblem =
+			    FString::Printf(TEXT("unknown property '%s' on class %s"), *Assignment.Name, *FContentPropertyWriter::TypeName(Class));
 			return false;
 		}
 		if (CastField<FMulticastDelegateProperty>(Property) || CastField<FDelegateProperty>(Property))
@@ -33,7 +34,8 @@ namespace
 			return false;
 		}
 		FString Problem;
-		if (!FContentPropertyWriter::ImportValue(Property, Assignment.Value, Property->ContainerPtrToValuePtr<void>(Object), Object, Problem))
+		if (!FContentPropertyWriter::ImportValue(Property, Assignment.Value, Property->ContainerPtrToValuePtr<void>(Object), Object,
+		                                         Problem))
 		{
 			OutProblem = FString::Printf(TEXT("property '%s': %s"), *Assignment.Name, *Problem);
 			return false;
@@ -43,7 +45,7 @@ namespace
 }
 
 bool FContentPropertyWriter::Apply(UObject* Object, const TArray<FPropertyAssignment>& Assignments, const FString& File,
-	const FString& Place, FContentError& OutError)
+                                   const FString& Place, FContentError& OutError)
 {
 	for (const FPropertyAssignment& Assignment : Assignments)
 	{

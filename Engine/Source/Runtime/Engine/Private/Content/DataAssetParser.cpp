@@ -12,9 +12,10 @@ namespace
 			return false;
 		}
 		if (Statement.Rest.IsEmpty() || Statement.Rest.Contains(TEXT(" ")) || !Statement.Rest.StartsWith(TEXT("/")) ||
-			!Statement.Rest.Contains(TEXT(".")))
+		    !Statement.Rest.Contains(TEXT(".")))
 		{
-			OutProblem = FString::Printf(TEXT("Asset: '%s' is not a class path such as /Script/Kelvoda.KELTechUpgradeDataAsset"), *Statement.Rest);
+			OutProblem =
+			    FString::Printf(TEXT("Asset: '%s' is not a class path such as /Script/Kelvoda.KELTechUpgradeDataAsset"), *Statement.Rest);
 			return false;
 		}
 		OutAsset.ClassPath = Statement.Rest;
@@ -31,13 +32,14 @@ namespace
 		}
 		if (!Statement.Keyword.Equals(TEXT("Set")))
 		{
-			OutProblem = FString::Printf(TEXT("unknown keyword '%s'; a data asset holds only 'Set <Property>=<Value>' lines"), *Statement.Keyword);
+			OutProblem =
+			    FString::Printf(TEXT("unknown keyword '%s'; a data asset holds only 'Set <Property>=<Value>' lines"), *Statement.Keyword);
 			return false;
 		}
 		FPropertyAssignment Assignment;
 		Assignment.Line = Statement.Line;
 		if (!FContentTokenizer::SplitAssignment(Statement.Rest, Assignment.Name, Assignment.Value) ||
-			!FContentTokenizer::IsIdentifier(Assignment.Name))
+		    !FContentTokenizer::IsIdentifier(Assignment.Name))
 		{
 			OutProblem = TEXT("write it as 'Set <Property>=<Value>'");
 			return false;
@@ -73,7 +75,8 @@ bool FDataAssetParser::Parse(const FString& Text, const FString& File, FDataAsse
 	FString Problem;
 	for (int32 Index = 0; Index < Statements.Num(); ++Index)
 	{
-		const bool bRead = Index == 0 ? ParseClassLine(Statements[Index], OutAsset, Problem) : ParseSetLine(Statements[Index], OutAsset, Problem);
+		const bool bRead =
+		    Index == 0 ? ParseClassLine(Statements[Index], OutAsset, Problem) : ParseSetLine(Statements[Index], OutAsset, Problem);
 		if (!bRead)
 		{
 			OutError = FContentError::At(File, Statements[Index].Line, Problem);

@@ -48,13 +48,13 @@ bool FDelegateBinder::Bind(const FDelegateBindingDescription& Binding, const FLe
 	if (!Function)
 	{
 		OutProblem = FString::Printf(TEXT("class %s has no function '%s'"), *FContentPropertyWriter::TypeName(Target->GetClass()),
-			*Binding.FunctionName);
+		                             *Binding.FunctionName);
 		return false;
 	}
 	if (!Function->IsSignatureCompatibleWith(Delegate->SignatureFunction))
 	{
 		OutProblem = FString::Printf(TEXT("function '%s' does not take the parameters of delegate '%s'"), *Binding.FunctionName,
-			*Binding.DelegateName);
+		                             *Binding.DelegateName);
 		return false;
 	}
 	FScriptDelegate ScriptDelegate;

@@ -17,7 +17,7 @@ namespace
 	{
 	public:
 		FLevelBuild(UWorld* InWorld, const FLevelDescription& InLevel, FLevelObjects& InObjects, FContentError& InError)
-			: World(InWorld), Level(InLevel), Objects(InObjects), Error(InError)
+		    : World(InWorld), Level(InLevel), Objects(InObjects), Error(InError)
 		{
 		}
 
@@ -35,7 +35,8 @@ namespace
 				FString Problem;
 				if (!FDelegateBinder::Bind(Binding, Objects, Problem))
 				{
-					return Fail(Binding.Line, FString::Printf(TEXT("Bind %s.%s: %s"), *Binding.Source.ToString(), *Binding.DelegateName, *Problem));
+					return Fail(Binding.Line,
+					            FString::Printf(TEXT("Bind %s.%s: %s"), *Binding.Source.ToString(), *Binding.DelegateName, *Problem));
 				}
 			}
 			return true;
@@ -68,7 +69,7 @@ namespace
 			if (!Actor)
 			{
 				return Fail(Description.Line, FString::Printf(TEXT("%s: the world could not spawn an actor of class %s"), *Place,
-					*FContentPropertyWriter::TypeName(Class)));
+				                                              *FContentPropertyWriter::TypeName(Class)));
 			}
 			Objects.AddActor(Description.Name, Actor);
 			if (!FContentPropertyWriter::Apply(Actor, Description.Properties, Level.File, Place, Error))
@@ -94,7 +95,7 @@ namespace
 			if (!Actor->GetRootComponent())
 			{
 				return Fail(Description.Transform.FirstLine,
-					FString::Printf(TEXT("%s has no root component to place; give it a scene component with 'Root'"), *Place));
+				            FString::Printf(TEXT("%s has no root component to place; give it a scene component with 'Root'"), *Place));
 			}
 			Actor->SetActorTransform(Description.Transform.ToTransform());
 			return true;
@@ -134,17 +135,19 @@ namespace
 
 		bool CheckNotScene(const FComponentDescription& Description, UClass* Class, const FString& Place)
 		{
-			const int32 Line = Description.bIsRoot ? Description.RootLine : (!Description.AttachParent.IsEmpty() ? Description.AttachLine : Description.Transform.FirstLine);
+			const int32 Line = Description.bIsRoot
+			                       ? Description.RootLine
+			                       : (!Description.AttachParent.IsEmpty() ? Description.AttachLine : Description.Transform.FirstLine);
 			if (Line == 0)
 			{
 				return true;
 			}
 			return Fail(Line, FString::Printf(TEXT("%s: class %s is not a scene component; it has no transform or attachment"), *Place,
-				*FContentPropertyWriter::TypeName(Class)));
+			                                  *FContentPropertyWriter::TypeName(Class)));
 		}
 
 		bool Attach(AActor* Actor, const FActorDescription& ActorDescription, const FComponentDescription& Description,
-			USceneComponent* Component, const FString& Place)
+		            USceneComponent* Component, const FString& Place)
 		{
 			if (Description.Transform.IsGiven())
 			{
@@ -154,8 +157,9 @@ namespace
 			{
 				if (Actor->GetRootComponent())
 				{
-					return Fail(Description.RootLine, FString::Printf(TEXT("%s: the actor already has the root component '%s' from its class"),
-						*Place, *Actor->GetRootComponent()->GetName()));
+					return Fail(Description.RootLine,
+					            FString::Printf(TEXT("%s: the actor already has the root component '%s' from its class"), *Place,
+					                            *Actor->GetRootComponent()->GetName()));
 				}
 				Actor->SetRootComponent(Component);
 				return true;
@@ -173,12 +177,14 @@ namespace
 			const int32 Line = Description.AttachLine ? Description.AttachLine : Description.Line;
 			if (!Parent && bToRoot)
 			{
-				return Fail(Line, FString::Printf(TEXT("%s: the actor has no root component to attach to; mark a scene component with 'Root' first"), *Place));
+				return Fail(
+				    Line, FString::Printf(
+				              TEXT("%s: the actor has no root component to attach to; mark a scene component with 'Root' first"), *Place));
 			}
 			if (!Parent)
 			{
 				return Fail(Line, FString::Printf(TEXT("%s: component '%s' is not a scene component and cannot be attached to"), *Place,
-					*Description.AttachParent));
+				                                  *Description.AttachParent));
 			}
 			Component->SetupAttachment(Parent);
 			return true;
@@ -187,7 +193,7 @@ namespace
 }
 
 bool FLevelLoader::Load(UWorld* World, const FLevelDescription& Level, FLevelObjects& OutObjects, FLevelTimeline& OutTimeline,
-	FContentError& OutError)
+                        FContentError& OutError)
 {
 	FLevelBuild Build(World, Level, OutObjects, OutError);
 	if (!Build.Run())

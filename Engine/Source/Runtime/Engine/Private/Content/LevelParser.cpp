@@ -11,7 +11,7 @@ namespace
 	{
 	public:
 		FLevelParseState(const FString& InFile, FLevelDescription& InLevel, FContentError& InError)
-			: File(InFile), Level(InLevel), Error(InError)
+		    : File(InFile), Level(InLevel), Error(InError)
 		{
 		}
 
@@ -74,8 +74,8 @@ namespace
 			{
 				return Block(Line);
 			}
-			if (Keyword.Equals(TEXT("Set")) || Keyword.Equals(TEXT("Location")) || Keyword.Equals(TEXT("Rotation")) || Keyword.Equals(TEXT("Scale")) ||
-				Keyword.Equals(TEXT("Root")) || Keyword.Equals(TEXT("Attach")))
+			if (Keyword.Equals(TEXT("Set")) || Keyword.Equals(TEXT("Location")) || Keyword.Equals(TEXT("Rotation")) ||
+			    Keyword.Equals(TEXT("Scale")) || Keyword.Equals(TEXT("Root")) || Keyword.Equals(TEXT("Attach")))
 			{
 				return Member(Line);
 			}
@@ -117,7 +117,7 @@ namespace
 			if (!Words[1].StartsWith(TEXT("/")) || !Words[1].Contains(TEXT(".")))
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("%s '%s': '%s' is not a class path such as /Script/Engine.Actor"),
-					*Line.Keyword, *Words[0], *Words[1]));
+				                                       *Line.Keyword, *Words[0], *Words[1]));
 			}
 			OutName = Words[0];
 			OutClassPath = Words[1];
@@ -158,7 +158,8 @@ namespace
 			}
 			if (const FComponentDescription* Earlier = FindComponent(Name))
 			{
-				return Fail(Line, FString::Printf(TEXT("%s: component '%s' is already declared on line %d"), *Place(), *Name, Earlier->Line));
+				return Fail(Line,
+				            FString::Printf(TEXT("%s: component '%s' is already declared on line %d"), *Place(), *Name, Earlier->Line));
 			}
 			Actor->Components.AddDefaulted();
 			FComponentDescription& NewComponent = Actor->Components.Last();
@@ -224,7 +225,7 @@ namespace
 			FPropertyAssignment Assignment;
 			Assignment.Line = Line.Line;
 			if (!FContentTokenizer::SplitAssignment(Line.Rest, Assignment.Name, Assignment.Value) ||
-				!FContentTokenizer::IsIdentifier(Assignment.Name))
+			    !FContentTokenizer::IsIdentifier(Assignment.Name))
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("%s: write it as 'Set <Property>=<Value>'"), *Place()));
 			}
@@ -236,8 +237,8 @@ namespace
 			{
 				if (Earlier.Name == Assignment.Name)
 				{
-					return Fail(Line.Line,
-						FString::Printf(TEXT("%s: property '%s' is already set on line %d"), *Place(), *Assignment.Name, Earlier.Line));
+					return Fail(Line.Line, FString::Printf(TEXT("%s: property '%s' is already set on line %d"), *Place(), *Assignment.Name,
+					                                       Earlier.Line));
 				}
 			}
 			Properties.Add(Assignment);
@@ -253,7 +254,7 @@ namespace
 			if (Component->bIsRoot || !Component->AttachParent.IsEmpty())
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("%s: 'Root' or 'Attach' is already given on line %d"), *Place(),
-					Component->bIsRoot ? Component->RootLine : Component->AttachLine));
+				                                       Component->bIsRoot ? Component->RootLine : Component->AttachLine));
 			}
 			return Line.Keyword.Equals(TEXT("Root")) ? Root(Line) : Attach(Line);
 		}
@@ -289,7 +290,8 @@ namespace
 			}
 			if (!Parent.Equals(TEXT("Root")) && (!FindComponent(Parent) || FindComponent(Parent) == Component))
 			{
-				return Fail(Line.Line, FString::Printf(TEXT("%s: no component '%s' is declared before it in this actor"), *Place(), *Parent));
+				return Fail(Line.Line,
+				            FString::Printf(TEXT("%s: no component '%s' is declared before it in this actor"), *Place(), *Parent));
 			}
 			Component->AttachParent = Parent;
 			Component->AttachLine = Line.Line;
@@ -306,8 +308,9 @@ namespace
 				return Fail(Line.Line, FString::Printf(TEXT("%s: '%s' is given twice"), *Place(), *Line.Keyword));
 			}
 			FString Problem;
-			const bool bRead = bRotation ? FContentTransformText::ParseRotator(Line.Rest, Transform.Rotation, Problem)
-										 : FContentTransformText::ParseVector(Line.Rest, bLocation ? Transform.Location : Transform.Scale, Problem);
+			const bool bRead =
+			    bRotation ? FContentTransformText::ParseRotator(Line.Rest, Transform.Rotation, Problem)
+			              : FContentTransformText::ParseVector(Line.Rest, bLocation ? Transform.Location : Transform.Scale, Problem);
 			if (!bRead)
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("%s: %s: %s"), *Place(), *Line.Keyword, *Problem));
@@ -324,8 +327,7 @@ namespace
 		{
 			if (Actor)
 			{
-				return Fail(Line.Line,
-					FString::Printf(TEXT("'%s' inside %s: close the actor with 'End' first"), *Line.Keyword, *Place()));
+				return Fail(Line.Line, FString::Printf(TEXT("'%s' inside %s: close the actor with 'End' first"), *Line.Keyword, *Place()));
 			}
 			if (Line.Keyword.Equals(TEXT("Frames")))
 			{
@@ -360,7 +362,7 @@ namespace
 			FDelegateBindingDescription Binding;
 			Binding.Line = Line.Line;
 			if (Words.Num() != 2 || !FContentObjectRef::ParseMember(Words[0], Binding.Source, Binding.DelegateName) ||
-				!FContentObjectRef::ParseMember(Words[1], Binding.Target, Binding.FunctionName))
+			    !FContentObjectRef::ParseMember(Words[1], Binding.Target, Binding.FunctionName))
 			{
 				return Fail(Line.Line, TEXT("write it as 'Bind <Actor>[.<Component>].<Delegate> <Actor>[.<Component>].<Function>'"));
 			}
@@ -408,10 +410,7 @@ namespace
 			return nullptr;
 		}
 
-		const FTimelineEntryDescription* FindResultAnywhere(const FString& Name) const
-		{
-			return FindResult(Name, Level.Timeline.Num());
-		}
+		const FTimelineEntryDescription* FindResultAnywhere(const FString& Name) const { return FindResult(Name, Level.Timeline.Num()); }
 
 		bool CheckNameAndReferences(int32 Index)
 		{
@@ -422,8 +421,8 @@ namespace
 				{
 					if (&Other != &Entry && Other.ResultName == Entry.ResultName && Other.Line < Entry.Line)
 					{
-						return Fail(Entry.Line,
-							FString::Printf(TEXT("Call '%s': the result name is already used on line %d"), *Entry.ResultName, Other.Line));
+						return Fail(Entry.Line, FString::Printf(TEXT("Call '%s': the result name is already used on line %d"),
+						                                        *Entry.ResultName, Other.Line));
 					}
 				}
 			}
@@ -450,7 +449,7 @@ namespace
 				Why = FString::Printf(TEXT("which runs later (frame %d, line %d)"), Later->Frame, Later->Line);
 			}
 			return Fail(Entry.Line, FString::Printf(TEXT("Call '%s': argument '%s' refers to '@%s', %s; refer only to earlier results"),
-				*Entry.DescribeCall(), *Argument.Name, *Argument.ReferencedResult, *Why));
+			                                        *Entry.DescribeCall(), *Argument.Name, *Argument.ReferencedResult, *Why));
 		}
 	};
 }

@@ -18,8 +18,8 @@ namespace
 		}
 		if (!bWellFormed)
 		{
-			OutProblem = FString::Printf(
-				TEXT("argument '%s': '%s' is not a reference; write @<Result> or @<Result>.<Field>"), *OutArgument.Name, *Value);
+			OutProblem = FString::Printf(TEXT("argument '%s': '%s' is not a reference; write @<Result> or @<Result>.<Field>"),
+			                             *OutArgument.Name, *Value);
 			return false;
 		}
 		OutArgument.bIsReference = true;
@@ -31,7 +31,7 @@ namespace
 	bool ParseArgument(const FString& Text, FCallArgumentDescription& OutArgument, FString& OutProblem)
 	{
 		if (!FContentTokenizer::SplitAssignment(Text, OutArgument.Name, OutArgument.Value) ||
-			!FContentTokenizer::IsIdentifier(OutArgument.Name))
+		    !FContentTokenizer::IsIdentifier(OutArgument.Name))
 		{
 			OutProblem = FString::Printf(TEXT("'%s' is not an argument; write <Name>=<Value>"), *Text);
 			return false;
@@ -105,7 +105,8 @@ namespace
 		const FString Path = Callee.Mid(0, OpenIndex).TrimStartAndEnd();
 		if (!FContentObjectRef::ParseMember(Path, OutEntry.Target, OutEntry.FunctionName))
 		{
-			OutProblem = FString::Printf(TEXT("'%s' does not name a function; write <Actor>.<Function> or <Actor>.<Component>.<Function>"), *Path);
+			OutProblem =
+			    FString::Printf(TEXT("'%s' does not name a function; write <Actor>.<Function> or <Actor>.<Component>.<Function>"), *Path);
 			return false;
 		}
 		return ParseArguments(Callee.Mid(OpenIndex + 1, Callee.Len() - OpenIndex - 2), OutEntry.Arguments, OutProblem);

@@ -6,8 +6,7 @@
 #include "UObject/Object.h"
 #include "UObject/UnrealType.h"
 
-FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline)
-	: Timeline(InTimeline)
+FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline) : Timeline(InTimeline)
 {
 	Results.SetNum(Timeline.Calls.Num());
 }
@@ -61,9 +60,10 @@ bool FTimelinePlayer::RunCall(int32 CallIndex, FString& OutLine, FString& OutPro
 		return false;
 	}
 	const FProperty* ReturnProperty = ScriptCall->GetReturnProperty();
-	const FString Result = ReturnProperty
-		? FPropertyValueFormatter::FormatResult(ReturnProperty, ReturnProperty->ContainerPtrToValuePtr<void>(ScriptCall->GetParms()))
-		: FString(TEXT("done"));
+	const FString Result =
+	    ReturnProperty
+	        ? FPropertyValueFormatter::FormatResult(ReturnProperty, ReturnProperty->ContainerPtrToValuePtr<void>(ScriptCall->GetParms()))
+	        : FString(TEXT("done"));
 	OutLine = FString::Printf(TEXT("[frame %d] %s -> %s"), Call.Frame, *Call.Description, *Result);
 	Results[CallIndex] = MoveTemp(ScriptCall);
 	return true;

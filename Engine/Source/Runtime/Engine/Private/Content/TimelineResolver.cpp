@@ -47,8 +47,8 @@ namespace
 	{
 	public:
 		FCallResolution(const FTimelineEntryDescription& InEntry, const FLevelTimeline& InTimeline, const TMap<FString, int32>& InResults,
-			FString& InProblem)
-			: Entry(InEntry), Timeline(InTimeline), Results(InResults), Problem(InProblem)
+		                FString& InProblem)
+		    : Entry(InEntry), Timeline(InTimeline), Results(InResults), Problem(InProblem)
 		{
 		}
 
@@ -67,7 +67,7 @@ namespace
 			if (!OutCall.Function)
 			{
 				Problem = FString::Printf(TEXT("class %s has no function '%s'"), *FContentPropertyWriter::TypeName(Target->GetClass()),
-					*Entry.FunctionName);
+				                          *Entry.FunctionName);
 				return false;
 			}
 			return Arguments(OutCall, Target);
@@ -87,7 +87,7 @@ namespace
 				if (!FindParameter(Parameters, Argument.Name))
 				{
 					Problem = FString::Printf(TEXT("%s has no parameter '%s'; it takes %s"), *Entry.FunctionName, *Argument.Name,
-						*ListNames(Parameters));
+					                          *ListNames(Parameters));
 					return false;
 				}
 			}
@@ -98,14 +98,14 @@ namespace
 				if (!Argument)
 				{
 					Problem = FString::Printf(TEXT("argument '%s' is missing; %s takes %s"), *Parameter->GetName(), *Entry.FunctionName,
-						*ListNames(Parameters));
+					                          *ListNames(Parameters));
 					return false;
 				}
 				OutCall.Arguments.AddDefaulted();
 				FTimelineArgument& Resolved = OutCall.Arguments.Last();
 				Resolved.Parameter = Parameter;
-				const bool bResolved = Argument->bIsReference ? Reference(*Argument, Resolved)
-															  : Literal(*Argument, Resolved, Scratch, Target);
+				const bool bResolved =
+				    Argument->bIsReference ? Reference(*Argument, Resolved) : Literal(*Argument, Resolved, Scratch, Target);
 				if (!bResolved)
 				{
 					return false;
@@ -142,8 +142,9 @@ namespace
 		{
 			OutArgument.Text = Argument.Value;
 			FString ValueProblem;
-			if (!FContentPropertyWriter::ImportValue(OutArgument.Parameter, Argument.Value, OutArgument.Parameter->ContainerPtrToValuePtr<void>(Scratch.GetParms()), Target,
-					ValueProblem))
+			if (!FContentPropertyWriter::ImportValue(OutArgument.Parameter, Argument.Value,
+			                                         OutArgument.Parameter->ContainerPtrToValuePtr<void>(Scratch.GetParms()), Target,
+			                                         ValueProblem))
 			{
 				Problem = FString::Printf(TEXT("argument '%s': %s"), *Argument.Name, *ValueProblem);
 				return false;
@@ -153,8 +154,9 @@ namespace
 
 		bool Reference(const FCallArgumentDescription& Argument, FTimelineArgument& OutArgument)
 		{
-			const FString Shown = Argument.ReferencedField.IsEmpty() ? TEXT("@") + Argument.ReferencedResult
-																	 : TEXT("@") + Argument.ReferencedResult + TEXT(".") + Argument.ReferencedField;
+			const FString Shown = Argument.ReferencedField.IsEmpty()
+			                          ? TEXT("@") + Argument.ReferencedResult
+			                          : TEXT("@") + Argument.ReferencedResult + TEXT(".") + Argument.ReferencedField;
 			const int32* CallIndex = Results.Find(Argument.ReferencedResult);
 			if (!CallIndex)
 			{
@@ -174,7 +176,7 @@ namespace
 			if (!SameValueType(OutArgument.Parameter, Source))
 			{
 				Problem = FString::Printf(TEXT("argument '%s' is of type %s but '%s' is of type %s"), *Argument.Name,
-					*OutArgument.Parameter->GetCPPType(), *Shown, *Source->GetCPPType());
+				                          *OutArgument.Parameter->GetCPPType(), *Shown, *Source->GetCPPType());
 				return false;
 			}
 			OutArgument.ReferencedCall = *CallIndex;
@@ -190,7 +192,7 @@ namespace
 			if (!FieldProperty)
 			{
 				Problem = FString::Printf(TEXT("argument '%s' refers to '%s', but the result of type %s has no field '%s'"), *Argument.Name,
-					*Shown, *Source->GetCPPType(), *Argument.ReferencedField);
+				                          *Shown, *Source->GetCPPType(), *Argument.ReferencedField);
 				return false;
 			}
 			Source = FieldProperty;
@@ -200,7 +202,7 @@ namespace
 }
 
 bool FTimelineResolver::Resolve(const FLevelDescription& Level, const FLevelObjects& Objects, FLevelTimeline& OutTimeline,
-	FContentError& OutError)
+                                FContentError& OutError)
 {
 	OutTimeline = FLevelTimeline();
 	OutTimeline.File = Level.File;

@@ -14,7 +14,7 @@ class ENGINE_API FContentPropertyWriter
 public:
 	// Sets each assignment on Object. Place names the object in messages ("Actor 'Station'").
 	static bool Apply(UObject* Object, const TArray<FPropertyAssignment>& Assignments, const FString& File, const FString& Place,
-		FContentError& OutError);
+	                  FContentError& OutError);
 
 	// Reads Text as one value of Property into Value. The whole text must be the value. False with the problem.
 	static bool ImportValue(const FProperty* Property, const FString& Text, void* Value, UObject* Owner, FString& OutProblem);

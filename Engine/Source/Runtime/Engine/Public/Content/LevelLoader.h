@@ -17,7 +17,7 @@ public:
 	// Call before the world begins play. On failure what was already spawned stays in the world,
 	// whose cleanup destroys it.
 	static bool Load(UWorld* World, const FLevelDescription& Level, FLevelObjects& OutObjects, FLevelTimeline& OutTimeline,
-		FContentError& OutError);
+	                 FContentError& OutError);
 
 	// The class at ClassPath if it exists, is not abstract and derives from RequiredBase; null with
 	// the problem otherwise.
