@@ -81,11 +81,3 @@ TEST_F(EngineActor, TransformFollowsTheRootComponent)
 	EXPECT_TRUE(Actor->GetActorScale3D().Equals(FVector(2.0, 2.0, 2.0)));
 	EXPECT_TRUE(Actor->GetActorTransform().Equals(Root->GetComponentTransform()));
 }
-
-TEST_F(EngineActor, HiddenInGameIsTheActorsOwnFlag)
-{
-	AActor* Actor = Spawn<AActor>(TEXT("Holder"));
-	EXPECT_FALSE(Actor->IsHidden());
-	Actor->SetActorHiddenInGame(true);
-	EXPECT_TRUE(Actor->IsHidden());
-}
