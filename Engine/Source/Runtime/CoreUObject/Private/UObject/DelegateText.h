@@ -3,7 +3,7 @@
 #include "CoreMinimal.h"
 
 class UFunction;
-struct FScriptDelegate;
+class FScriptDelegate;
 
 namespace UE::PropertyText
 {

@@ -51,13 +51,12 @@ UPackage* FindOrCreateScriptPackage(const TCHAR* PackageName)
 
 UPackage* GetTransientPackage()
 {
-	static UPackage* TransientPackage = nullptr;
-	if (!TransientPackage)
-	{
-		TransientPackage = CreatePackage(TEXT("/Engine/Transient"));
-		TransientPackage->SetFlags(RF_Transient);
-		TransientPackage->AddToRoot();
-	}
+	static UPackage* const TransientPackage = []() {
+		UPackage* Package = CreatePackage(TEXT("/Engine/Transient"));
+		Package->SetFlags(RF_Transient);
+		Package->AddToRoot();
+		return Package;
+	}();
 	return TransientPackage;
 }
 

@@ -4,7 +4,7 @@
 
 class UFunction;
 class FMulticastScriptDelegate;
-struct FScriptDelegate;
+class FScriptDelegate;
 
 // A multicast dynamic delegate (FMulticastScriptDelegate). Text: "(<ObjectPath>.<FunctionName>,...)".
 // Its bindings do not keep their objects alive.

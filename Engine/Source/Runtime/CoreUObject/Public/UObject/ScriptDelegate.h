@@ -6,8 +6,9 @@
 class UObject;
 
 // A dynamic delegate: an object, held weakly, and the name of one of its reflected functions.
-struct COREUOBJECT_API FScriptDelegate
+class COREUOBJECT_API FScriptDelegate
 {
+public:
 	FScriptDelegate() = default;
 
 	void BindUFunction(UObject* InObject, const FName& InFunctionName);
