@@ -69,7 +69,8 @@ TEST_F(DynamicDelegateTest, BindingsRemovedDuringABroadcastDoNotDisturbIt)
 	}
 	// The first handler removes itself and the last one, and adds a newcomer.
 	UGcTestNode* Late = NewObject<UGcTestNode>();
-	Nodes[0]->OnReceive = [&OnChanged, this, Late]() {
+	Nodes[0]->OnReceive = [&OnChanged, this, Late]()
+	{
 		OnChanged.RemoveDynamic(Nodes[0], &UGcTestNode::Receive);
 		OnChanged.RemoveAll(Nodes[2]);
 		OnChanged.AddDynamic(Late, &UGcTestNode::Receive);

@@ -62,9 +62,9 @@ TEST(ExampleRegistration, PropertiesKeepDeclarationOrderFlagsAndOffsets)
 		int32 Offset;
 	};
 	const FExpected Expected[] = {
-		{ TEXT("Counts"), CPF_Edit | CPF_NativeAccessSpecifierPublic, int32(offsetof(UExampleObject, Counts)) },
-		{ TEXT("OnChanged"), CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic, int32(offsetof(UExampleObject, OnChanged)) },
-		{ TEXT("Friend"), CPF_NativeAccessSpecifierPrivate, -1 },
+	    {TEXT("Counts"), CPF_Edit | CPF_NativeAccessSpecifierPublic, int32(offsetof(UExampleObject, Counts))},
+	    {TEXT("OnChanged"), CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic, int32(offsetof(UExampleObject, OnChanged))},
+	    {TEXT("Friend"), CPF_NativeAccessSpecifierPrivate, -1},
 	};
 	int32 Index = 0;
 	for (TFieldIterator<FProperty> It(UExampleObject::StaticClass()); It; ++It, ++Index)

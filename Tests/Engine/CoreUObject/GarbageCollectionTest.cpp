@@ -76,55 +76,61 @@ TEST_P(GarbageCollectionReachability, KeepsWhatIsReachableAndDestroysTheRest)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GarbageCollectionReachability,
-	::testing::Values(FReachabilityCase{ "Unreferenced", [](UGcTestNode*, UGcTestNode*) {}, false },
-		FReachabilityCase{ "Rooted", [](UGcTestNode*, UGcTestNode* Target) { Target->AddToRoot(); }, true },
-		FReachabilityCase{ "ThroughProperty", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Next = Target; }, true },
-		FReachabilityCase{ "ThroughArray", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Items.Add(Target); }, true },
-		FReachabilityCase{ "ThroughStruct", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Holder.Ref = Target; }, true },
-		FReachabilityCase{ "ThroughAChain",
-			[](UGcTestNode* Root, UGcTestNode* Target) {
-				UGcTestNode* Middle = NewObject<UGcTestNode>();
-				Root->Items.Add(Middle);
-				Middle->Holder.Ref = Target;
-			},
-			true },
-		FReachabilityCase{ "ThroughAddReferencedObjects", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Hidden = Target; }, true },
-		FReachabilityCase{ "AsTheOuterOfALiveObject",
-			[](UGcTestNode* Root, UGcTestNode* Target) { Root->Next = NewObject<UGcTestNode>(Target, TEXT("Inner")); }, true },
-		FReachabilityCase{ "WithKeepFlags", [](UGcTestNode*, UGcTestNode* Target) { Target->SetFlags(RF_Standalone); }, true,
-			RF_Standalone },
-		FReachabilityCase{ "OnlyWeaklyReferenced", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Weak = Target; }, false },
-		FReachabilityCase{ "OnlyBoundToADelegate",
-			[](UGcTestNode* Root, UGcTestNode* Target) {
-				FScriptDelegate Binding;
-				Binding.BindUFunction(Target, TEXT("Receive"));
-				Root->OnPing.AddUnique(Binding);
-			},
-			false },
-		FReachabilityCase{ "GarbageThoughReferenced",
-			[](UGcTestNode* Root, UGcTestNode* Target) {
-				Root->Next = Target;
-				Target->MarkAsGarbage();
-			},
-			false },
-		FReachabilityCase{ "InsideGarbage",
-			[](UGcTestNode* Root, UGcTestNode* Target) {
-				UGcTestNode* Outer = NewObject<UGcTestNode>();
-				UGcTestNode* Inner = NewObject<UGcTestNode>(Outer);
-				Root->Next = Inner;
-				Target->Next = Outer;
-				Outer->MarkAsGarbage();
-			},
-			false },
-		FReachabilityCase{ "InAnUnreachableCycle",
-			[](UGcTestNode*, UGcTestNode* Target) {
-				UGcTestNode* Other = NewObject<UGcTestNode>();
-				Target->Next = Other;
-				Other->Next = Target;
-			},
-			false }),
-	[](const ::testing::TestParamInfo<FReachabilityCase>& Info) { return std::string(Info.param.Label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GarbageCollectionReachability,
+    ::testing::Values(
+        FReachabilityCase{"Unreferenced", [](UGcTestNode*, UGcTestNode*) {}, false},
+        FReachabilityCase{"Rooted", [](UGcTestNode*, UGcTestNode* Target) { Target->AddToRoot(); }, true},
+        FReachabilityCase{"ThroughProperty", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Next = Target; }, true},
+        FReachabilityCase{"ThroughArray", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Items.Add(Target); }, true},
+        FReachabilityCase{"ThroughStruct", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Holder.Ref = Target; }, true},
+        FReachabilityCase{"ThroughAChain",
+                          [](UGcTestNode* Root, UGcTestNode* Target)
+                          {
+	                          UGcTestNode* Middle = NewObject<UGcTestNode>();
+	                          Root->Items.Add(Middle);
+	                          Middle->Holder.Ref = Target;
+                          },
+                          true},
+        FReachabilityCase{"ThroughAddReferencedObjects", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Hidden = Target; }, true},
+        FReachabilityCase{"AsTheOuterOfALiveObject",
+                          [](UGcTestNode* Root, UGcTestNode* Target) { Root->Next = NewObject<UGcTestNode>(Target, TEXT("Inner")); }, true},
+        FReachabilityCase{"WithKeepFlags", [](UGcTestNode*, UGcTestNode* Target) { Target->SetFlags(RF_Standalone); }, true, RF_Standalone},
+        FReachabilityCase{"OnlyWeaklyReferenced", [](UGcTestNode* Root, UGcTestNode* Target) { Root->Weak = Target; }, false},
+        FReachabilityCase{"OnlyBoundToADelegate",
+                          [](UGcTestNode* Root, UGcTestNode* Target)
+                          {
+	                          FScriptDelegate Binding;
+	                          Binding.BindUFunction(Target, TEXT("Receive"));
+	                          Root->OnPing.AddUnique(Binding);
+                          },
+                          false},
+        FReachabilityCase{"GarbageThoughReferenced",
+                          [](UGcTestNode* Root, UGcTestNode* Target)
+                          {
+	                          Root->Next = Target;
+	                          Target->MarkAsGarbage();
+                          },
+                          false},
+        FReachabilityCase{"InsideGarbage",
+                          [](UGcTestNode* Root, UGcTestNode* Target)
+                          {
+	                          UGcTestNode* Outer = NewObject<UGcTestNode>();
+	                          UGcTestNode* Inner = NewObject<UGcTestNode>(Outer);
+	                          Root->Next = Inner;
+	                          Target->Next = Outer;
+	                          Outer->MarkAsGarbage();
+                          },
+                          false},
+        FReachabilityCase{"InAnUnreachableCycle",
+                          [](UGcTestNode*, UGcTestNode* Target)
+                          {
+	                          UGcTestNode* Other = NewObject<UGcTestNode>();
+	                          Target->Next = Other;
+	                          Other->Next = Target;
+                          },
+                          false}),
+    [](const ::testing::TestParamInfo<FReachabilityCase>& Info) { return std::string(Info.param.Label); });
 
 TEST_F(GarbageCollectionTest, ReferencesToGarbageAreCleared)
 {
@@ -222,9 +228,9 @@ TEST_F(GarbageCollectionTest, ReflectionObjectsAndDefaultsSurvive)
 TEST(GarbageCollectionDeathTest, AnOverrideThatSkipsTheBaseBeginDestroyIsFatal)
 {
 	EXPECT_DEATH(
-		{
-			NewObject<UForgetfulObject>();
-			CollectGarbage();
-		},
-		"failed to route BeginDestroy");
+	    {
+		    NewObject<UForgetfulObject>();
+		    CollectGarbage();
+	    },
+	    "failed to route BeginDestroy");
 }

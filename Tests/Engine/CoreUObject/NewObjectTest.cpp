@@ -121,7 +121,7 @@ TEST(NewObject, PropertiesComeFromTheTemplate)
 	UPropertyTestObject* Template = NewObject<UPropertyTestObject>();
 	Template->IntValue = 7;
 	Template->StrValue = TEXT("copied");
-	Template->IntArray = { 1, 2, 3 };
+	Template->IntArray = {1, 2, 3};
 	UPropertyTestObject* Copy = NewObject<UPropertyTestObject>(GetTransientPackage(), NAME_None, RF_NoFlags, Template);
 	EXPECT_EQ(Copy->IntValue, 7);
 	EXPECT_EQ(Copy->StrValue, TEXT("copied"));

@@ -22,7 +22,7 @@ TEST(ProcessEvent, CallsTheNativeBodyWithTheParameterBlock)
 	UExampleObject* Object = NewObject<UExampleObject>();
 	UFunction* Combine = Object->FindFunctionChecked(TEXT("Combine"));
 	ASSERT_EQ(Combine->ParmsSize, sizeof(FCombineParms));
-	FCombineParms Parms{ 1.5f, TEXT("abcd!"), {} };
+	FCombineParms Parms{1.5f, TEXT("abcd!"), {}};
 	Object->ProcessEvent(Combine, &Parms);
 	EXPECT_EQ(Parms.ReturnValue.Amount, 7.5f);
 	EXPECT_EQ(Parms.ReturnValue.Mood, EExampleMood::Angry);
@@ -44,7 +44,7 @@ TEST(ProcessEvent, ReferenceParametersAreWrittenInPlace)
 		float Factor;
 		int32 OutCalls;
 		FVector ReturnValue;
-	} Parms{ FVector(1.0, 2.0, 3.0), 2.f, 5, FVector::ZeroVector };
+	} Parms{FVector(1.0, 2.0, 3.0), 2.f, 5, FVector::ZeroVector};
 	Object->ProcessEvent(Object->FindFunctionChecked(TEXT("Scale")), &Parms);
 	EXPECT_EQ(Parms.OutCalls, 6);
 	EXPECT_EQ(Parms.ReturnValue, FVector(2.0, 4.0, 6.0));
@@ -68,13 +68,13 @@ TEST(ProcessEventDeathTest, AnEntryPointThatSkipsParametersIsFatal)
 {
 	// A frame left with an unread parameter means the thunk and the table disagree.
 	UFunction* Combine = UExampleObject::StaticClass()->FindFunctionByName(TEXT("Combine"));
-	FCombineParms Parms{ 1.f, TEXT("x"), {} };
+	FCombineParms Parms{1.f, TEXT("x"), {}};
 	EXPECT_DEATH(
-		{
-			FFrame Stack(nullptr, Combine, &Parms);
-			float Amount = 0.f;
-			Stack.StepCompiledIn(&Amount);
-			Stack.Finish();
-		},
-		"left parameter Label unread");
+	    {
+		    FFrame Stack(nullptr, Combine, &Parms);
+		    float Amount = 0.f;
+		    Stack.StepCompiledIn(&Amount);
+		    Stack.Finish();
+	    },
+	    "left parameter Label unread");
 }

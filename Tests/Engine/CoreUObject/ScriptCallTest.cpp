@@ -61,13 +61,14 @@ TEST_P(ScriptCallBadArgument, IsAnErrorThatLeavesTheArgumentAlone)
 	EXPECT_EQ(Call.ExportProperty(TEXT("Amount")), TEXT("2.0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptCallBadArgument,
-	::testing::Values(FBadArgumentCase{ "UnknownParameter", TEXT("Volume"), TEXT("1"), TEXT("has no parameter Volume") },
-		FBadArgumentCase{ "NotANumber", TEXT("Amount"), TEXT("lots"), TEXT("Amount (float): expected a number") },
-		FBadArgumentCase{ "TrailingText", TEXT("Amount"), TEXT("1.0 2.0"), TEXT("unexpected text after the value") },
-		FBadArgumentCase{ "UnclosedQuote", TEXT("Label"), TEXT("\"open"), TEXT("closing '\"'") },
-		FBadArgumentCase{ "ReturnValueIsNoArgument", TEXT("ReturnValue"), TEXT("()"), TEXT("has no parameter ReturnValue") }),
-	[](const ::testing::TestParamInfo<FBadArgumentCase>& Info) { return std::string(Info.param.Label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptCallBadArgument,
+    ::testing::Values(FBadArgumentCase{"UnknownParameter", TEXT("Volume"), TEXT("1"), TEXT("has no parameter Volume")},
+                      FBadArgumentCase{"NotANumber", TEXT("Amount"), TEXT("lots"), TEXT("Amount (float): expected a number")},
+                      FBadArgumentCase{"TrailingText", TEXT("Amount"), TEXT("1.0 2.0"), TEXT("unexpected text after the value")},
+                      FBadArgumentCase{"UnclosedQuote", TEXT("Label"), TEXT("\"open"), TEXT("closing '\"'")},
+                      FBadArgumentCase{"ReturnValueIsNoArgument", TEXT("ReturnValue"), TEXT("()"), TEXT("has no parameter ReturnValue")}),
+    [](const ::testing::TestParamInfo<FBadArgumentCase>& Info) { return std::string(Info.param.Label); });
 
 TEST(ScriptCall, CallsThatCannotHappenAreErrors)
 {

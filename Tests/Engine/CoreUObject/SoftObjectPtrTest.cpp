@@ -49,10 +49,12 @@ TEST_F(SoftObjectPtrTest, FindsLoadedObjectsOfItsClassOnly)
 TEST_F(SoftObjectPtrTest, LoadSynchronousAsksTheLoader)
 {
 	TArray<FString> Requested;
-	SetLoadObjectHook([&Requested](const FString& Path) -> UObject* {
-		Requested.Add(Path);
-		return NewObject<UGcTestNode>(CreatePackage(TEXT("/Game/Loaded")), TEXT("Asset"));
-	});
+	SetLoadObjectHook(
+	    [&Requested](const FString& Path) -> UObject*
+	    {
+		    Requested.Add(Path);
+		    return NewObject<UGcTestNode>(CreatePackage(TEXT("/Game/Loaded")), TEXT("Asset"));
+	    });
 	TSoftObjectPtr<UGcTestNode> Soft(FSoftObjectPath(TEXT("/Game/Loaded.Asset")));
 	EXPECT_EQ(Soft.Get(), nullptr);
 	UGcTestNode* Loaded = Soft.LoadSynchronous();

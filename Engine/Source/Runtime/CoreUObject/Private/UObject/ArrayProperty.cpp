@@ -71,7 +71,8 @@ void FArrayProperty::ExportText_Internal(FString& ValueStr, const void* Property
 	ValueStr.AppendChar(TEXT(')'));
 }
 
-const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags, FOutputDevice* ErrorText) const
+const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
+                                                 FOutputDevice* ErrorText) const
 {
 	using namespace UE::PropertyText;
 	if (*Buffer != TEXT('('))

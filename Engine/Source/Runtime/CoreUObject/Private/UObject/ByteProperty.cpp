@@ -5,8 +5,7 @@
 #include "UObject/Enum.h"
 
 FByteProperty::FByteProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: TProperty_Numeric(InOwner, Params)
-	, Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
+    : TProperty_Numeric(InOwner, Params), Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
 {
 }
 
@@ -25,7 +24,8 @@ void FByteProperty::ExportText_Internal(FString& ValueStr, const void* PropertyV
 	ValueStr.Append(UE::PropertyText::ExportEnumValue(Enum, *static_cast<const uint8*>(PropertyValue)));
 }
 
-const TCHAR* FByteProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags, FOutputDevice* ErrorText) const
+const TCHAR* FByteProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
+                                                FOutputDevice* ErrorText) const
 {
 	if (!Enum)
 	{

@@ -83,7 +83,7 @@ void UClass::AddNativeFunction(const ANSICHAR* InName, FNativeFuncPtr InPointer)
 	}
 	if (!bReplaced)
 	{
-		NativeFunctionLookupTable.Add(FNativeFunctionLookup{ Name, InPointer });
+		NativeFunctionLookupTable.Add(FNativeFunctionLookup{Name, InPointer});
 	}
 	if (UFunction* const* Existing = FuncMap.Find(Name))
 	{

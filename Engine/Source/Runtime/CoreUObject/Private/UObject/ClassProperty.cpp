@@ -3,8 +3,8 @@
 #include "UObject/Class.h"
 
 FClassProperty::FClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FObjectProperty(InOwner, Params, UClass::StaticClass())
-	, MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())
+    : FObjectProperty(InOwner, Params, UClass::StaticClass()),
+      MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())
 {
 }
 

@@ -100,7 +100,7 @@ namespace UE::CodeGen
 		{
 			UFunction* Function = Params.Functions[Index].CreateFunc();
 			checkf(Function && Function->GetOuter() == Class, TEXT("ConstructUClass %s: function %hs belongs to another class"),
-				*Class->GetName(), Params.Functions[Index].Name);
+			       *Class->GetName(), Params.Functions[Index].Name);
 		}
 		Class->ClassFlags |= CLASS_Constructed;
 	}
@@ -110,7 +110,7 @@ namespace UE::CodeGen
 		Owner->RegisterNatives();
 		Function->Func = Owner->FindNativeFunction(Function->GetFName());
 		UE_CLOG(!Function->Func && Function->HasAnyFunctionFlags(FUNC_Native), LogClass, Error,
-			TEXT("%s: native function without a registered entry point"), *Function->GetPathName());
+		        TEXT("%s: native function without a registered entry point"), *Function->GetPathName());
 		Owner->AddChild(Function);
 		Owner->AddFunctionToFunctionMap(Function, Function->GetFName());
 	}
@@ -157,7 +157,8 @@ namespace UE::CodeGen
 	void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
 	{
 		UPackage* Package = Params.PackageFunc();
-		UScriptStruct* Struct = static_cast<UScriptStruct*>(ConstructCompiledInObject(UScriptStruct::StaticClass(), Package, FName(Params.Name)));
+		UScriptStruct* Struct =
+		    static_cast<UScriptStruct*>(ConstructCompiledInObject(UScriptStruct::StaticClass(), Package, FName(Params.Name)));
 		OutStruct = Struct;
 		Struct->SetCppStructOps(Params.Ops);
 		Struct->StructFlags = Params.StructFlags;

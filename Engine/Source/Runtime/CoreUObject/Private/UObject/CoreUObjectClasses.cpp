@@ -11,23 +11,24 @@ namespace
 	using namespace UE::CodeGen;
 
 	template <class T>
-	UClass* IntrinsicStaticClass(UClass*& Storage, const TCHAR* Name, EClassFlags OwnFlags, UClass* (*SuperClassFunc)(), const TCHAR* ConfigName)
+	UClass* IntrinsicStaticClass(UClass*& Storage, const TCHAR* Name, EClassFlags OwnFlags, UClass* (*SuperClassFunc)(),
+	                             const TCHAR* ConfigName)
 	{
 		if (!Storage)
 		{
 			static const FClassIntrinsics Intrinsics = {
-				TEXT("/Script/CoreUObject"),
-				Name,
-				uint32(sizeof(T)),
-				uint32(alignof(T)),
-				OwnFlags | CLASS_Native | CLASS_Intrinsic,
-				ConfigName,
-				&ConstructObject<T>,
-				&ConstructForVTable<T>,
-				&T::AddReferencedObjects,
-				SuperClassFunc,
-				nullptr,
-				nullptr,
+			    TEXT("/Script/CoreUObject"),
+			    Name,
+			    uint32(sizeof(T)),
+			    uint32(alignof(T)),
+			    OwnFlags | CLASS_Native | CLASS_Intrinsic,
+			    ConfigName,
+			    &ConstructObject<T>,
+			    &ConstructForVTable<T>,
+			    &T::AddReferencedObjects,
+			    SuperClassFunc,
+			    nullptr,
+			    nullptr,
 			};
 			GetPrivateStaticClass(Storage, Intrinsics);
 		}
@@ -40,7 +41,7 @@ namespace
 		static UClass* Class = nullptr;
 		if (!Class)
 		{
-			static const FClassParams Params = { &T::StaticClass, nullptr, 0, nullptr, 0 };
+			static const FClassParams Params = {&T::StaticClass, nullptr, 0, nullptr, 0};
 			ConstructUClass(Class, Params);
 		}
 		return Class;
@@ -51,7 +52,7 @@ namespace
 		static UPackage* Package = nullptr;
 		if (!Package)
 		{
-			static const FPackageParams Params = { "/Script/CoreUObject", nullptr, 0, PKG_CompiledIn };
+			static const FPackageParams Params = {"/Script/CoreUObject", nullptr, 0, PKG_CompiledIn};
 			ConstructUPackage(Package, Params);
 		}
 		return Package;
@@ -113,29 +114,29 @@ UClass* UPackage::StaticClass()
 }
 
 static constexpr UE::CodeGen::FClassRegistration GCoreUObjectClasses[] = {
-	{ &ConstructIntrinsicClass<UObject>, TEXT("Object") },
-	{ &ConstructIntrinsicClass<UField>, TEXT("Field") },
-	{ &ConstructIntrinsicClass<UStruct>, TEXT("Struct") },
-	{ &ConstructIntrinsicClass<UScriptStruct>, TEXT("ScriptStruct") },
-	{ &ConstructIntrinsicClass<UEnum>, TEXT("Enum") },
-	{ &ConstructIntrinsicClass<UFunction>, TEXT("Function") },
-	{ &ConstructIntrinsicClass<UDelegateFunction>, TEXT("DelegateFunction") },
-	{ &ConstructIntrinsicClass<UClass>, TEXT("Class") },
-	{ &ConstructIntrinsicClass<UPackage>, TEXT("Package") },
+    {&ConstructIntrinsicClass<UObject>, TEXT("Object")},
+    {&ConstructIntrinsicClass<UField>, TEXT("Field")},
+    {&ConstructIntrinsicClass<UStruct>, TEXT("Struct")},
+    {&ConstructIntrinsicClass<UScriptStruct>, TEXT("ScriptStruct")},
+    {&ConstructIntrinsicClass<UEnum>, TEXT("Enum")},
+    {&ConstructIntrinsicClass<UFunction>, TEXT("Function")},
+    {&ConstructIntrinsicClass<UDelegateFunction>, TEXT("DelegateFunction")},
+    {&ConstructIntrinsicClass<UClass>, TEXT("Class")},
+    {&ConstructIntrinsicClass<UPackage>, TEXT("Package")},
 };
 
 static const UE::CodeGen::FRegisterCompiledInPackage GCoreUObjectPackageRegistration({
-	&ConstructCoreUObjectPackage,
-	TEXT("/Script/CoreUObject"),
+    &ConstructCoreUObjectPackage,
+    TEXT("/Script/CoreUObject"),
 });
 
 static const UE::CodeGen::FRegisterCompiledInInfo GCoreUObjectClassesRegistration({
-	TEXT("/Script/CoreUObject"),
-	TEXT("Object.h"),
-	GCoreUObjectClasses,
-	UE_ARRAY_COUNT(GCoreUObjectClasses),
-	nullptr,
-	0,
-	nullptr,
-	0,
+    TEXT("/Script/CoreUObject"),
+    TEXT("Object.h"),
+    GCoreUObjectClasses,
+    UE_ARRAY_COUNT(GCoreUObjectClasses),
+    nullptr,
+    0,
+    nullptr,
+    0,
 });

@@ -6,8 +6,7 @@
 #include "UObject/ScriptDelegate.h"
 
 FDelegateProperty::FDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FProperty(InOwner, Params)
-	, SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
+    : FProperty(InOwner, Params), SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
 {
 	checkf(SignatureFunction, TEXT("Delegate property %s has no signature in its table"), *GetName());
 }

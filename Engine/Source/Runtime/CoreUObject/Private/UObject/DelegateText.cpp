@@ -37,7 +37,7 @@ namespace UE::PropertyText
 		if (!Function->IsSignatureCompatibleWith(SignatureFunction))
 		{
 			OutProblem = FString::Printf(TEXT("%s.%s does not take the parameters of %s"), *Object->GetName(), *FunctionName.ToString(),
-				*DelegateTypeName(SignatureFunction));
+			                             *DelegateTypeName(SignatureFunction));
 			return false;
 		}
 		OutDelegate.BindUFunction(Object, FunctionName);

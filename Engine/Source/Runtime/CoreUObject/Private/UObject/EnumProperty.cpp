@@ -7,12 +7,11 @@
 #include <cstring>
 
 FEnumProperty::FEnumProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FProperty(InOwner, Params)
-	, Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
+    : FProperty(InOwner, Params), Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
 {
 	checkf(Enum, TEXT("Enum property %s has no enumeration in its table"), *GetName());
 	checkf(ElementSize == 1 || ElementSize == 2 || ElementSize == 4 || ElementSize == 8, TEXT("Enum property %s: underlying size %d"),
-		*GetName(), ElementSize);
+	       *GetName(), ElementSize);
 }
 
 FString FEnumProperty::GetCPPType(FString*, uint32) const
@@ -24,14 +23,14 @@ int64 FEnumProperty::GetValue(const void* Data) const
 {
 	switch (ElementSize)
 	{
-	case 1:
-		return *static_cast<const uint8*>(Data);
-	case 2:
-		return *static_cast<const int16*>(Data);
-	case 4:
-		return *static_cast<const int32*>(Data);
-	default:
-		return *static_cast<const int64*>(Data);
+		case 1:
+			return *static_cast<const uint8*>(Data);
+		case 2:
+			return *static_cast<const int16*>(Data);
+		case 4:
+			return *static_cast<const int32*>(Data);
+		default:
+			return *static_cast<const int64*>(Data);
 	}
 }
 

@@ -2,13 +2,9 @@
 
 #include "UObject/Struct.h"
 
-FField::FField(FFieldVariant InOwner, FName InName) : Owner(InOwner), NamePrivate(InName)
-{
-}
+FField::FField(FFieldVariant InOwner, FName InName) : Owner(InOwner), NamePrivate(InName) {}
 
-FField::~FField()
-{
-}
+FField::~FField() {}
 
 UObject* FField::GetOwnerUObject() const
 {

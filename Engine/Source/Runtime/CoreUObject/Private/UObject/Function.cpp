@@ -43,8 +43,8 @@ void UFunction::Invoke(UObject* Object, FFrame& Stack, void* const Result)
 static bool IsSameParameter(const FProperty* A, const FProperty* B)
 {
 	const EPropertyFlags Relevant = CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ReferenceParm;
-	return A->GetOffset_ForUFunction() == B->GetOffset_ForUFunction() && A->ElementSize == B->ElementSize
-		&& (A->PropertyFlags & Relevant) == (B->PropertyFlags & Relevant) && A->GetCPPType() == B->GetCPPType();
+	return A->GetOffset_ForUFunction() == B->GetOffset_ForUFunction() && A->ElementSize == B->ElementSize &&
+	       (A->PropertyFlags & Relevant) == (B->PropertyFlags & Relevant) && A->GetCPPType() == B->GetCPPType();
 }
 
 bool UFunction::IsSignatureCompatibleWith(const UFunction* Other) const

@@ -84,8 +84,8 @@ namespace
 		{
 			return false;
 		}
-		return Item->HasAnyFlags(EInternalObjectFlags::RootSet) || Object->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject)
-			|| (KeepFlags != RF_NoFlags && Object->HasAnyFlags(KeepFlags));
+		return Item->HasAnyFlags(EInternalObjectFlags::RootSet) || Object->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject) ||
+		       (KeepFlags != RF_NoFlags && Object->HasAnyFlags(KeepFlags));
 	}
 
 	void MarkRoots(FReachabilityCollector& Collector, EObjectFlags KeepFlags)
@@ -202,8 +202,9 @@ namespace
 			const std::chrono::duration<double> Waited = std::chrono::steady_clock::now() - Start;
 			if (Waited.count() > MaxWaitSeconds)
 			{
-				UE_LOG(LogGarbage, Warning, TEXT("CollectGarbage: %d objects still not ready for FinishDestroy after %.0f s; left for the next collection"),
-					PendingFinishDestroy().Num(), MaxWaitSeconds);
+				UE_LOG(LogGarbage, Warning,
+				       TEXT("CollectGarbage: %d objects still not ready for FinishDestroy after %.0f s; left for the next collection"),
+				       PendingFinishDestroy().Num(), MaxWaitSeconds);
 				return;
 			}
 			std::this_thread::yield();

@@ -7,8 +7,7 @@
 #include "UObject/MulticastScriptDelegate.h"
 
 FMulticastDelegateProperty::FMulticastDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FProperty(InOwner, Params)
-	, SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
+    : FProperty(InOwner, Params), SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
 {
 	checkf(SignatureFunction, TEXT("Multicast delegate property %s has no signature in its table"), *GetName());
 }
@@ -49,13 +48,14 @@ bool FMulticastDelegateProperty::AddDelegate(const FScriptDelegate& ScriptDelega
 	const UFunction* Function = Object ? Object->FindFunction(ScriptDelegate.GetFunctionName()) : nullptr;
 	if (!Function)
 	{
-		UE_LOG(LogProperty, Error, TEXT("%s: cannot bind %s: no such live object and function"), *GetFullName(), *ScriptDelegate.ToString());
+		UE_LOG(LogProperty, Error, TEXT("%s: cannot bind %s: no such live object and function"), *GetFullName(),
+		       *ScriptDelegate.ToString());
 		return false;
 	}
 	if (!Function->IsSignatureCompatibleWith(SignatureFunction))
 	{
-		UE_LOG(LogProperty, Error, TEXT("%s: cannot bind %s: its parameters are not those of %s"), *GetFullName(), *ScriptDelegate.ToString(),
-			*GetCPPType());
+		UE_LOG(LogProperty, Error, TEXT("%s: cannot bind %s: its parameters are not those of %s"), *GetFullName(),
+		       *ScriptDelegate.ToString(), *GetCPPType());
 		return false;
 	}
 	ResolveValue(Parent, PropertyValue)->AddUnique(ScriptDelegate);
@@ -92,7 +92,8 @@ void FMulticastDelegateProperty::ExportText_Internal(FString& ValueStr, const vo
 	ValueStr.AppendChar(TEXT(')'));
 }
 
-const TCHAR* FMulticastDelegateProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject*, int32, FOutputDevice* ErrorText) const
+const TCHAR* FMulticastDelegateProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject*, int32,
+                                                             FOutputDevice* ErrorText) const
 {
 	using namespace UE::PropertyText;
 	if (*Buffer != TEXT('('))

@@ -50,9 +50,9 @@ void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
 
 void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
 {
-	InvocationList.RemoveAll([InObject, InFunctionName](const FScriptDelegate& Delegate) {
-		return Delegate.GetFunctionName() == InFunctionName && Delegate.IsBoundToObjectEvenIfUnreachable(InObject);
-	});
+	InvocationList.RemoveAll(
+	    [InObject, InFunctionName](const FScriptDelegate& Delegate)
+	    { return Delegate.GetFunctionName() == InFunctionName && Delegate.IsBoundToObjectEvenIfUnreachable(InObject); });
 }
 
 void FMulticastScriptDelegate::RemoveAll(const UObject* Object)

@@ -11,45 +11,44 @@ static UPackage* CoreUObjectPackage()
 	return FindOrCreateScriptPackage(TEXT("/Script/CoreUObject"));
 }
 
-
 // FVector
 
 struct Z_Construct_UScriptStruct_FVector_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector, X),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector, X),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector, Y),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector, Y),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Z = {
-		.Name = "Z",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector, Z),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Z",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector, Z),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
-		&Z,
+	    &X,
+	    &Y,
+	    &Z,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Vector",
-		&UE::CodeGen::TypeOps<FVector>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Vector",
+	    &UE::CodeGen::TypeOps<FVector>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -74,31 +73,31 @@ UScriptStruct* StaticStruct<FVector>()
 struct Z_Construct_UScriptStruct_FVector2D_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector2D, X),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector2D, X),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector2D, Y),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector2D, Y),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
+	    &X,
+	    &Y,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Vector2D",
-		&UE::CodeGen::TypeOps<FVector2D>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Vector2D",
+	    &UE::CodeGen::TypeOps<FVector2D>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -123,39 +122,39 @@ UScriptStruct* StaticStruct<FVector2D>()
 struct Z_Construct_UScriptStruct_FVector3f_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector3f, X),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector3f, X),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector3f, Y),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector3f, Y),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Z = {
-		.Name = "Z",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector3f, Z),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "Z",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector3f, Z),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
-		&Z,
+	    &X,
+	    &Y,
+	    &Z,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Vector3f",
-		&UE::CodeGen::TypeOps<FVector3f>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Vector3f",
+	    &UE::CodeGen::TypeOps<FVector3f>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -180,47 +179,47 @@ UScriptStruct* StaticStruct<FVector3f>()
 struct Z_Construct_UScriptStruct_FVector4_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector4, X),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector4, X),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector4, Y),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector4, Y),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Z = {
-		.Name = "Z",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector4, Z),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Z",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector4, Z),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams W = {
-		.Name = "W",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FVector4, W),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "W",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FVector4, W),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
-		&Z,
-		&W,
+	    &X,
+	    &Y,
+	    &Z,
+	    &W,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Vector4",
-		&UE::CodeGen::TypeOps<FVector4>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Vector4",
+	    &UE::CodeGen::TypeOps<FVector4>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -245,39 +244,39 @@ UScriptStruct* StaticStruct<FVector4>()
 struct Z_Construct_UScriptStruct_FRotator_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams Pitch = {
-		.Name = "Pitch",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FRotator, Pitch),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Pitch",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FRotator, Pitch),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Yaw = {
-		.Name = "Yaw",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FRotator, Yaw),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Yaw",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FRotator, Yaw),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Roll = {
-		.Name = "Roll",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FRotator, Roll),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Roll",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FRotator, Roll),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&Pitch,
-		&Yaw,
-		&Roll,
+	    &Pitch,
+	    &Yaw,
+	    &Roll,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Rotator",
-		&UE::CodeGen::TypeOps<FRotator>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Rotator",
+	    &UE::CodeGen::TypeOps<FRotator>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -302,47 +301,47 @@ UScriptStruct* StaticStruct<FRotator>()
 struct Z_Construct_UScriptStruct_FQuat_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FQuat, X),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FQuat, X),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FQuat, Y),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FQuat, Y),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Z = {
-		.Name = "Z",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FQuat, Z),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "Z",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FQuat, Z),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static inline const UE::CodeGen::FPropertyParams W = {
-		.Name = "W",
-		.Kind = UE::CodeGen::EPropertyKind::Double,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FQuat, W),
-		.Ops = &UE::CodeGen::TypeOps<double>,
+	    .Name = "W",
+	    .Kind = UE::CodeGen::EPropertyKind::Double,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FQuat, W),
+	    .Ops = &UE::CodeGen::TypeOps<double>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
-		&Z,
-		&W,
+	    &X,
+	    &Y,
+	    &Z,
+	    &W,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Quat",
-		&UE::CodeGen::TypeOps<FQuat>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Quat",
+	    &UE::CodeGen::TypeOps<FQuat>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -367,42 +366,42 @@ UScriptStruct* StaticStruct<FQuat>()
 struct Z_Construct_UScriptStruct_FTransform_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams Rotation = {
-		.Name = "Rotation",
-		.Kind = UE::CodeGen::EPropertyKind::Struct,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FTransform, Rotation),
-		.Ops = &UE::CodeGen::TypeOps<FQuat>,
-		.StructFunc = &StaticStruct<FQuat>,
+	    .Name = "Rotation",
+	    .Kind = UE::CodeGen::EPropertyKind::Struct,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FTransform, Rotation),
+	    .Ops = &UE::CodeGen::TypeOps<FQuat>,
+	    .StructFunc = &StaticStruct<FQuat>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Translation = {
-		.Name = "Translation",
-		.Kind = UE::CodeGen::EPropertyKind::Struct,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FTransform, Translation),
-		.Ops = &UE::CodeGen::TypeOps<FVector>,
-		.StructFunc = &StaticStruct<FVector>,
+	    .Name = "Translation",
+	    .Kind = UE::CodeGen::EPropertyKind::Struct,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FTransform, Translation),
+	    .Ops = &UE::CodeGen::TypeOps<FVector>,
+	    .StructFunc = &StaticStruct<FVector>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Scale3D = {
-		.Name = "Scale3D",
-		.Kind = UE::CodeGen::EPropertyKind::Struct,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FTransform, Scale3D),
-		.Ops = &UE::CodeGen::TypeOps<FVector>,
-		.StructFunc = &StaticStruct<FVector>,
+	    .Name = "Scale3D",
+	    .Kind = UE::CodeGen::EPropertyKind::Struct,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FTransform, Scale3D),
+	    .Ops = &UE::CodeGen::TypeOps<FVector>,
+	    .StructFunc = &StaticStruct<FVector>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&Rotation,
-		&Translation,
-		&Scale3D,
+	    &Rotation,
+	    &Translation,
+	    &Scale3D,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Transform",
-		&UE::CodeGen::TypeOps<FTransform>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Transform",
+	    &UE::CodeGen::TypeOps<FTransform>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -427,47 +426,47 @@ UScriptStruct* StaticStruct<FTransform>()
 struct Z_Construct_UScriptStruct_FColor_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams B = {
-		.Name = "B",
-		.Kind = UE::CodeGen::EPropertyKind::Byte,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FColor, B),
-		.Ops = &UE::CodeGen::TypeOps<uint8>,
+	    .Name = "B",
+	    .Kind = UE::CodeGen::EPropertyKind::Byte,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FColor, B),
+	    .Ops = &UE::CodeGen::TypeOps<uint8>,
 	};
 	static inline const UE::CodeGen::FPropertyParams G = {
-		.Name = "G",
-		.Kind = UE::CodeGen::EPropertyKind::Byte,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FColor, G),
-		.Ops = &UE::CodeGen::TypeOps<uint8>,
+	    .Name = "G",
+	    .Kind = UE::CodeGen::EPropertyKind::Byte,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FColor, G),
+	    .Ops = &UE::CodeGen::TypeOps<uint8>,
 	};
 	static inline const UE::CodeGen::FPropertyParams R = {
-		.Name = "R",
-		.Kind = UE::CodeGen::EPropertyKind::Byte,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FColor, R),
-		.Ops = &UE::CodeGen::TypeOps<uint8>,
+	    .Name = "R",
+	    .Kind = UE::CodeGen::EPropertyKind::Byte,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FColor, R),
+	    .Ops = &UE::CodeGen::TypeOps<uint8>,
 	};
 	static inline const UE::CodeGen::FPropertyParams A = {
-		.Name = "A",
-		.Kind = UE::CodeGen::EPropertyKind::Byte,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FColor, A),
-		.Ops = &UE::CodeGen::TypeOps<uint8>,
+	    .Name = "A",
+	    .Kind = UE::CodeGen::EPropertyKind::Byte,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FColor, A),
+	    .Ops = &UE::CodeGen::TypeOps<uint8>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&B,
-		&G,
-		&R,
-		&A,
+	    &B,
+	    &G,
+	    &R,
+	    &A,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"Color",
-		&UE::CodeGen::TypeOps<FColor>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "Color",
+	    &UE::CodeGen::TypeOps<FColor>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -492,47 +491,47 @@ UScriptStruct* StaticStruct<FColor>()
 struct Z_Construct_UScriptStruct_FLinearColor_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams R = {
-		.Name = "R",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FLinearColor, R),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "R",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FLinearColor, R),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static inline const UE::CodeGen::FPropertyParams G = {
-		.Name = "G",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FLinearColor, G),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "G",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FLinearColor, G),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static inline const UE::CodeGen::FPropertyParams B = {
-		.Name = "B",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FLinearColor, B),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "B",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FLinearColor, B),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static inline const UE::CodeGen::FPropertyParams A = {
-		.Name = "A",
-		.Kind = UE::CodeGen::EPropertyKind::Float,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FLinearColor, A),
-		.Ops = &UE::CodeGen::TypeOps<float>,
+	    .Name = "A",
+	    .Kind = UE::CodeGen::EPropertyKind::Float,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FLinearColor, A),
+	    .Ops = &UE::CodeGen::TypeOps<float>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&R,
-		&G,
-		&B,
-		&A,
+	    &R,
+	    &G,
+	    &B,
+	    &A,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"LinearColor",
-		&UE::CodeGen::TypeOps<FLinearColor>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "LinearColor",
+	    &UE::CodeGen::TypeOps<FLinearColor>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -557,31 +556,31 @@ UScriptStruct* StaticStruct<FLinearColor>()
 struct Z_Construct_UScriptStruct_FIntPoint_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Int,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntPoint, X),
-		.Ops = &UE::CodeGen::TypeOps<int32>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Int,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntPoint, X),
+	    .Ops = &UE::CodeGen::TypeOps<int32>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Int,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntPoint, Y),
-		.Ops = &UE::CodeGen::TypeOps<int32>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Int,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntPoint, Y),
+	    .Ops = &UE::CodeGen::TypeOps<int32>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
+	    &X,
+	    &Y,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"IntPoint",
-		&UE::CodeGen::TypeOps<FIntPoint>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "IntPoint",
+	    &UE::CodeGen::TypeOps<FIntPoint>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -606,33 +605,33 @@ UScriptStruct* StaticStruct<FIntPoint>()
 struct Z_Construct_UScriptStruct_FIntRect_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams Min = {
-		.Name = "Min",
-		.Kind = UE::CodeGen::EPropertyKind::Struct,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntRect, Min),
-		.Ops = &UE::CodeGen::TypeOps<FIntPoint>,
-		.StructFunc = &StaticStruct<FIntPoint>,
+	    .Name = "Min",
+	    .Kind = UE::CodeGen::EPropertyKind::Struct,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntRect, Min),
+	    .Ops = &UE::CodeGen::TypeOps<FIntPoint>,
+	    .StructFunc = &StaticStruct<FIntPoint>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Max = {
-		.Name = "Max",
-		.Kind = UE::CodeGen::EPropertyKind::Struct,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntRect, Max),
-		.Ops = &UE::CodeGen::TypeOps<FIntPoint>,
-		.StructFunc = &StaticStruct<FIntPoint>,
+	    .Name = "Max",
+	    .Kind = UE::CodeGen::EPropertyKind::Struct,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntRect, Max),
+	    .Ops = &UE::CodeGen::TypeOps<FIntPoint>,
+	    .StructFunc = &StaticStruct<FIntPoint>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&Min,
-		&Max,
+	    &Min,
+	    &Max,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"IntRect",
-		&UE::CodeGen::TypeOps<FIntRect>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "IntRect",
+	    &UE::CodeGen::TypeOps<FIntRect>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -657,39 +656,39 @@ UScriptStruct* StaticStruct<FIntRect>()
 struct Z_Construct_UScriptStruct_FIntVector_Statics
 {
 	static inline const UE::CodeGen::FPropertyParams X = {
-		.Name = "X",
-		.Kind = UE::CodeGen::EPropertyKind::Int,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntVector, X),
-		.Ops = &UE::CodeGen::TypeOps<int32>,
+	    .Name = "X",
+	    .Kind = UE::CodeGen::EPropertyKind::Int,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntVector, X),
+	    .Ops = &UE::CodeGen::TypeOps<int32>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Y = {
-		.Name = "Y",
-		.Kind = UE::CodeGen::EPropertyKind::Int,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntVector, Y),
-		.Ops = &UE::CodeGen::TypeOps<int32>,
+	    .Name = "Y",
+	    .Kind = UE::CodeGen::EPropertyKind::Int,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntVector, Y),
+	    .Ops = &UE::CodeGen::TypeOps<int32>,
 	};
 	static inline const UE::CodeGen::FPropertyParams Z = {
-		.Name = "Z",
-		.Kind = UE::CodeGen::EPropertyKind::Int,
-		.PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-		.Offset = STRUCT_OFFSET(FIntVector, Z),
-		.Ops = &UE::CodeGen::TypeOps<int32>,
+	    .Name = "Z",
+	    .Kind = UE::CodeGen::EPropertyKind::Int,
+	    .PropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	    .Offset = STRUCT_OFFSET(FIntVector, Z),
+	    .Ops = &UE::CodeGen::TypeOps<int32>,
 	};
 	static constexpr const UE::CodeGen::FPropertyParams* Properties[] = {
-		&X,
-		&Y,
-		&Z,
+	    &X,
+	    &Y,
+	    &Z,
 	};
 	static inline const UE::CodeGen::FStructParams StructParams = {
-		&CoreUObjectPackage,
-		nullptr,
-		"IntVector",
-		&UE::CodeGen::TypeOps<FIntVector>,
-		Properties,
-		UE_ARRAY_COUNT(Properties),
-		STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
+	    &CoreUObjectPackage,
+	    nullptr,
+	    "IntVector",
+	    &UE::CodeGen::TypeOps<FIntVector>,
+	    Properties,
+	    UE_ARRAY_COUNT(Properties),
+	    STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable,
 	};
 };
 
@@ -710,27 +709,21 @@ UScriptStruct* StaticStruct<FIntVector>()
 }
 
 static constexpr UE::CodeGen::FStructRegistration GCoreStructs[] = {
-	{ &Z_Construct_UScriptStruct_FVector, TEXT("Vector") },
-	{ &Z_Construct_UScriptStruct_FVector2D, TEXT("Vector2D") },
-	{ &Z_Construct_UScriptStruct_FVector3f, TEXT("Vector3f") },
-	{ &Z_Construct_UScriptStruct_FVector4, TEXT("Vector4") },
-	{ &Z_Construct_UScriptStruct_FRotator, TEXT("Rotator") },
-	{ &Z_Construct_UScriptStruct_FQuat, TEXT("Quat") },
-	{ &Z_Construct_UScriptStruct_FTransform, TEXT("Transform") },
-	{ &Z_Construct_UScriptStruct_FColor, TEXT("Color") },
-	{ &Z_Construct_UScriptStruct_FLinearColor, TEXT("LinearColor") },
-	{ &Z_Construct_UScriptStruct_FIntPoint, TEXT("IntPoint") },
-	{ &Z_Construct_UScriptStruct_FIntRect, TEXT("IntRect") },
-	{ &Z_Construct_UScriptStruct_FIntVector, TEXT("IntVector") },
+    {&Z_Construct_UScriptStruct_FVector, TEXT("Vector")},           {&Z_Construct_UScriptStruct_FVector2D, TEXT("Vector2D")},
+    {&Z_Construct_UScriptStruct_FVector3f, TEXT("Vector3f")},       {&Z_Construct_UScriptStruct_FVector4, TEXT("Vector4")},
+    {&Z_Construct_UScriptStruct_FRotator, TEXT("Rotator")},         {&Z_Construct_UScriptStruct_FQuat, TEXT("Quat")},
+    {&Z_Construct_UScriptStruct_FTransform, TEXT("Transform")},     {&Z_Construct_UScriptStruct_FColor, TEXT("Color")},
+    {&Z_Construct_UScriptStruct_FLinearColor, TEXT("LinearColor")}, {&Z_Construct_UScriptStruct_FIntPoint, TEXT("IntPoint")},
+    {&Z_Construct_UScriptStruct_FIntRect, TEXT("IntRect")},         {&Z_Construct_UScriptStruct_FIntVector, TEXT("IntVector")},
 };
 
 static const UE::CodeGen::FRegisterCompiledInInfo GCoreStructsRegistration({
-	TEXT("/Script/CoreUObject"),
-	TEXT("NoExportTypes.h"),
-	nullptr,
-	0,
-	GCoreStructs,
-	UE_ARRAY_COUNT(GCoreStructs),
-	nullptr,
-	0,
+    TEXT("/Script/CoreUObject"),
+    TEXT("NoExportTypes.h"),
+    nullptr,
+    0,
+    GCoreStructs,
+    UE_ARRAY_COUNT(GCoreStructs),
+    nullptr,
+    0,
 });

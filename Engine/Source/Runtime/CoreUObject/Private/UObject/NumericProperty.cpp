@@ -53,8 +53,8 @@ namespace
 		else if constexpr (std::is_signed_v<T>)
 		{
 			int64 Wide = 0;
-			if (!UE::PropertyText::ParseSigned(Word, Wide) || Wide < int64(std::numeric_limits<T>::min())
-				|| Wide > int64(std::numeric_limits<T>::max()))
+			if (!UE::PropertyText::ParseSigned(Word, Wide) || Wide < int64(std::numeric_limits<T>::min()) ||
+			    Wide > int64(std::numeric_limits<T>::max()))
 			{
 				return false;
 			}
@@ -83,7 +83,7 @@ namespace
 		else
 		{
 			return FString::Printf(TEXT("an integer from %lld to %llu (%s)"), (long long)std::numeric_limits<T>::min(),
-				(unsigned long long)std::numeric_limits<T>::max(), CppNameOf<T>());
+			                       (unsigned long long)std::numeric_limits<T>::max(), CppNameOf<T>());
 		}
 	}
 }

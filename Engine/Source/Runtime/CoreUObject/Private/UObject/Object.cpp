@@ -6,21 +6,13 @@
 #include "UObject/ObjectInitializer.h"
 #include "UObject/Package.h"
 
-UObject::UObject()
-{
-}
+UObject::UObject() {}
 
-UObject::UObject(const FObjectInitializer& ObjectInitializer) : UObjectBase(ObjectInitializer)
-{
-}
+UObject::UObject(const FObjectInitializer& ObjectInitializer) : UObjectBase(ObjectInitializer) {}
 
-UObject::UObject(FVTableHelper&) : UObjectBase(FNoRegistration{})
-{
-}
+UObject::UObject(FVTableHelper&) : UObjectBase(FNoRegistration{}) {}
 
-UObject::~UObject()
-{
-}
+UObject::~UObject() {}
 
 FString UObject::GetName() const
 {
@@ -174,13 +166,9 @@ UWorld* UObject::GetWorld() const
 	return Outer ? Outer->GetWorld() : nullptr;
 }
 
-void UObject::PostInitProperties()
-{
-}
+void UObject::PostInitProperties() {}
 
-void UObject::PostLoad()
-{
-}
+void UObject::PostLoad() {}
 
 void UObject::BeginDestroy()
 {
@@ -206,7 +194,7 @@ bool UObject::ConditionalBeginDestroy()
 	SetFlags(RF_BeginDestroyed);
 	BeginDestroy();
 	checkf(FObjectSystemAccess::HasInternalFlags(this, EInternalObjectFlags::BeginDestroyRouted),
-		TEXT("%s failed to route BeginDestroy: an override did not call Super::BeginDestroy()"), *GetFullName());
+	       TEXT("%s failed to route BeginDestroy: an override did not call Super::BeginDestroy()"), *GetFullName());
 	return true;
 }
 
@@ -219,13 +207,11 @@ bool UObject::ConditionalFinishDestroy()
 	SetFlags(RF_FinishDestroyed);
 	FinishDestroy();
 	checkf(FObjectSystemAccess::HasInternalFlags(this, EInternalObjectFlags::FinishDestroyRouted),
-		TEXT("%s failed to route FinishDestroy: an override did not call Super::FinishDestroy()"), *GetFullName());
+	       TEXT("%s failed to route FinishDestroy: an override did not call Super::FinishDestroy()"), *GetFullName());
 	return true;
 }
 
-void UObject::AddReferencedObjects(UObject*, FReferenceCollector&)
-{
-}
+void UObject::AddReferencedObjects(UObject*, FReferenceCollector&) {}
 
 UFunction* UObject::FindFunction(FName InName) const
 {
@@ -250,7 +236,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	if (Owner && !GetClass()->IsChildOf(Owner))
 	{
 		UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s is not a %s and has no function %s"), *GetFullName(), *Owner->GetName(),
-			*Function->GetName());
+		       *Function->GetName());
 		return;
 	}
 	if (!Parms && Function->ParmsSize > 0)
@@ -268,13 +254,14 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	Function->Invoke(this, Stack, Result);
 }
 
-UObject* UObject::CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient)
+UObject* UObject::CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,
+                                         bool bIsTransient)
 {
 	FObjectInitializer* Current = FObjectInitializer::GetCurrent();
 	if (!Current || Current->GetObj() != this)
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("CreateDefaultSubobject(%s) on %s outside its constructor"), *SubobjectFName.ToString(),
-			*GetFullName());
+		       *GetFullName());
 		return nullptr;
 	}
 	return Current->CreateDefaultSubobject(this, SubobjectFName, ReturnType, ClassToCreateByDefault, bIsRequired, bIsTransient);

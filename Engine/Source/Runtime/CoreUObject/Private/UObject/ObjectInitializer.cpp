@@ -7,13 +7,8 @@
 static thread_local FObjectInitializer* GCurrentInitializer = nullptr;
 
 FObjectInitializer::FObjectInitializer(void* InMemory, const FStaticConstructObjectParameters& Params, UObject* InArchetype)
-	: Memory(InMemory)
-	, Class(Params.Class)
-	, Outer(Params.Outer)
-	, Name(Params.Name)
-	, Flags(Params.SetFlags)
-	, Archetype(InArchetype)
-	, Previous(GCurrentInitializer)
+    : Memory(InMemory), Class(Params.Class), Outer(Params.Outer), Name(Params.Name), Flags(Params.SetFlags), Archetype(InArchetype),
+      Previous(GCurrentInitializer)
 {
 	GCurrentInitializer = this;
 }
@@ -36,19 +31,19 @@ FObjectInitializer* FObjectInitializer::GetCurrent()
 }
 
 UObject* FObjectInitializer::CreateDefaultSubobject(UObject* SubobjectOuter, FName SubobjectName, const UClass* ReturnType,
-	const UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const
+                                                    const UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const
 {
 	if (SubobjectOuter != GetObj())
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("CreateDefaultSubobject(%s): %s is not the object under construction (%s)"),
-			*SubobjectName.ToString(), SubobjectOuter ? *SubobjectOuter->GetFullName() : TEXT("null"), *Name.ToString());
+		       *SubobjectName.ToString(), SubobjectOuter ? *SubobjectOuter->GetFullName() : TEXT("null"), *Name.ToString());
 		return nullptr;
 	}
 	if (!ClassToCreateByDefault || !ReturnType || !ClassToCreateByDefault->IsChildOf(ReturnType))
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("CreateDefaultSubobject(%s) in %s: %s is not a %s"), *SubobjectName.ToString(),
-			*Name.ToString(), ClassToCreateByDefault ? *ClassToCreateByDefault->GetName() : TEXT("None"),
-			ReturnType ? *ReturnType->GetName() : TEXT("None"));
+		       *Name.ToString(), ClassToCreateByDefault ? *ClassToCreateByDefault->GetName() : TEXT("None"),
+		       ReturnType ? *ReturnType->GetName() : TEXT("None"));
 		return nullptr;
 	}
 	FStaticConstructObjectParameters Params(ClassToCreateByDefault);
@@ -71,7 +66,7 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* SubobjectOuter, FNa
 	}
 	UObject* Result = StaticConstructObject_Internal(Params);
 	UE_CLOG(!Result && bIsRequired, LogUObjectGlobals, Error, TEXT("CreateDefaultSubobject: could not create the required %s in %s"),
-		*SubobjectName.ToString(), *Name.ToString());
+	        *SubobjectName.ToString(), *Name.ToString());
 	return Result;
 }
 
@@ -91,8 +86,8 @@ void FObjectInitializer::InitProperties() const
 	for (TFieldIterator<FProperty> It(Class); It; ++It)
 	{
 		FProperty* Property = *It;
-		if (Property->HasAnyPropertyFlags(CPF_Transient) || CastField<FDelegateProperty>(Property)
-			|| CastField<FMulticastDelegateProperty>(Property))
+		if (Property->HasAnyPropertyFlags(CPF_Transient) || CastField<FDelegateProperty>(Property) ||
+		    CastField<FMulticastDelegateProperty>(Property))
 		{
 			// Transient values and bindings belong to each object, as its constructor made them.
 			continue;

@@ -5,11 +5,9 @@
 #include "UObject/Class.h"
 
 FObjectPropertyBase::FObjectPropertyBase(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params, UClass* InPropertyClass)
-	: FProperty(InOwner, Params)
-	, PropertyClass(InPropertyClass)
+    : FProperty(InOwner, Params), PropertyClass(InPropertyClass)
 {
 }
-
 
 bool FObjectPropertyBase::AllowsObject(const UObject* Object) const
 {
@@ -21,7 +19,7 @@ void FObjectPropertyBase::SetObjectPropertyValue(void* PropertyValueAddress, UOb
 	if (!AllowsObject(Value))
 	{
 		UE_LOG(LogProperty, Error, TEXT("%s: %s is not a %s; the value is left as it was"), *GetFullName(), *Value->GetFullName(),
-			*GetCPPType());
+		       *GetCPPType());
 		return;
 	}
 	SetObjectPropertyValueUnchecked(PropertyValueAddress, Value);

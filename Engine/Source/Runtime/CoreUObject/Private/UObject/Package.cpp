@@ -20,7 +20,7 @@ UPackage* CreatePackage(const TCHAR* PackageName)
 	}
 	else
 	{
-		static std::atomic<int32> UntitledCounter{ 0 };
+		static std::atomic<int32> UntitledCounter{0};
 		Name = FString::Printf(TEXT("/Temp/Untitled_%d"), UntitledCounter.fetch_add(1));
 	}
 	if (!Name.StartsWith(TEXT("/")) || Name.Contains(TEXT(".")) || Name.Contains(TEXT(":")))
@@ -51,7 +51,8 @@ UPackage* FindOrCreateScriptPackage(const TCHAR* PackageName)
 
 UPackage* GetTransientPackage()
 {
-	static UPackage* const TransientPackage = []() {
+	static UPackage* const TransientPackage = []()
+	{
 		UPackage* Package = CreatePackage(TEXT("/Engine/Transient"));
 		Package->SetFlags(RF_Transient);
 		Package->AddToRoot();

@@ -6,12 +6,14 @@
 
 static bool RegisterProcessLoadedObjectsHook()
 {
-	FModuleManager::Get().OnProcessLoadedObjectsCallback().AddLambda([](FName, bool bCanProcessNewlyLoadedObjects) {
-		if (bCanProcessNewlyLoadedObjects)
-		{
-			ProcessNewlyLoadedUObjects();
-		}
-	});
+	FModuleManager::Get().OnProcessLoadedObjectsCallback().AddLambda(
+	    [](FName, bool bCanProcessNewlyLoadedObjects)
+	    {
+		    if (bCanProcessNewlyLoadedObjects)
+		    {
+			    ProcessNewlyLoadedUObjects();
+		    }
+	    });
 	return true;
 }
 

@@ -8,11 +8,8 @@
 #include "UObject/Object.h"
 
 FProperty::FProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FField(InOwner, FName(Params.Name))
-	, PropertyFlags(Params.PropertyFlags)
-	, ElementSize(Params.Ops ? Params.Ops->Size : 0)
-	, Ops(Params.Ops)
-	, Offset_Internal(Params.Offset)
+    : FField(InOwner, FName(Params.Name)), PropertyFlags(Params.PropertyFlags), ElementSize(Params.Ops ? Params.Ops->Size : 0),
+      Ops(Params.Ops), Offset_Internal(Params.Offset)
 {
 	checkf(Ops, TEXT("Property %hs has no type operations in its table"), Params.Name ? Params.Name : "(unnamed)");
 }
@@ -55,7 +52,8 @@ void FProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyVal
 	ExportText_Internal(ValueStr, PropertyValue, PortFlags);
 }
 
-const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags, FOutputDevice* ErrorText) const
+const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
+                                          FOutputDevice* ErrorText) const
 {
 	if (!Buffer)
 	{
@@ -90,6 +88,4 @@ const TCHAR* FProperty::ImportError(FOutputDevice* ErrorText, const FString& Mes
 	return nullptr;
 }
 
-void FProperty::CollectObjectReferences(void*, FReferenceCollector&, const UObject*) const
-{
-}
+void FProperty::CollectObjectReferences(void*, FReferenceCollector&, const UObject*) const {}

@@ -16,28 +16,28 @@ static FProperty* NewNumericProperty(FFieldVariant Owner, const FPropertyParams&
 {
 	switch (Params.Kind)
 	{
-	case EPropertyKind::Int8:
-		return new FInt8Property(Owner, Params);
-	case EPropertyKind::Byte:
-		return new FByteProperty(Owner, Params);
-	case EPropertyKind::Int16:
-		return new FInt16Property(Owner, Params);
-	case EPropertyKind::UInt16:
-		return new FUInt16Property(Owner, Params);
-	case EPropertyKind::Int:
-		return new FIntProperty(Owner, Params);
-	case EPropertyKind::UInt32:
-		return new FUInt32Property(Owner, Params);
-	case EPropertyKind::Int64:
-		return new FInt64Property(Owner, Params);
-	case EPropertyKind::UInt64:
-		return new FUInt64Property(Owner, Params);
-	case EPropertyKind::Float:
-		return new FFloatProperty(Owner, Params);
-	case EPropertyKind::Double:
-		return new FDoubleProperty(Owner, Params);
-	default:
-		return nullptr;
+		case EPropertyKind::Int8:
+			return new FInt8Property(Owner, Params);
+		case EPropertyKind::Byte:
+			return new FByteProperty(Owner, Params);
+		case EPropertyKind::Int16:
+			return new FInt16Property(Owner, Params);
+		case EPropertyKind::UInt16:
+			return new FUInt16Property(Owner, Params);
+		case EPropertyKind::Int:
+			return new FIntProperty(Owner, Params);
+		case EPropertyKind::UInt32:
+			return new FUInt32Property(Owner, Params);
+		case EPropertyKind::Int64:
+			return new FInt64Property(Owner, Params);
+		case EPropertyKind::UInt64:
+			return new FUInt64Property(Owner, Params);
+		case EPropertyKind::Float:
+			return new FFloatProperty(Owner, Params);
+		case EPropertyKind::Double:
+			return new FDoubleProperty(Owner, Params);
+		default:
+			return nullptr;
 	}
 }
 
@@ -45,18 +45,18 @@ static FProperty* NewReferenceProperty(FFieldVariant Owner, const FPropertyParam
 {
 	switch (Params.Kind)
 	{
-	case EPropertyKind::Object:
-		return new FObjectProperty(Owner, Params, ReferencedClass(Params));
-	case EPropertyKind::WeakObject:
-		return new FWeakObjectProperty(Owner, Params, ReferencedClass(Params));
-	case EPropertyKind::SoftObject:
-		return new FSoftObjectProperty(Owner, Params, ReferencedClass(Params));
-	case EPropertyKind::Class:
-		return new FClassProperty(Owner, Params);
-	case EPropertyKind::SoftClass:
-		return new FSoftClassProperty(Owner, Params);
-	default:
-		return nullptr;
+		case EPropertyKind::Object:
+			return new FObjectProperty(Owner, Params, ReferencedClass(Params));
+		case EPropertyKind::WeakObject:
+			return new FWeakObjectProperty(Owner, Params, ReferencedClass(Params));
+		case EPropertyKind::SoftObject:
+			return new FSoftObjectProperty(Owner, Params, ReferencedClass(Params));
+		case EPropertyKind::Class:
+			return new FClassProperty(Owner, Params);
+		case EPropertyKind::SoftClass:
+			return new FSoftClassProperty(Owner, Params);
+		default:
+			return nullptr;
 	}
 }
 
@@ -72,26 +72,26 @@ FProperty* NewPropertyFromParams(FFieldVariant Owner, const FPropertyParams& Par
 	}
 	switch (Params.Kind)
 	{
-	case EPropertyKind::Bool:
-		return new FBoolProperty(Owner, Params);
-	case EPropertyKind::Str:
-		return new FStrProperty(Owner, Params);
-	case EPropertyKind::Name:
-		return new FNameProperty(Owner, Params);
-	case EPropertyKind::Text:
-		return new FTextProperty(Owner, Params);
-	case EPropertyKind::Enum:
-		return new FEnumProperty(Owner, Params);
-	case EPropertyKind::Struct:
-		return new FStructProperty(Owner, Params);
-	case EPropertyKind::Array:
-		return new FArrayProperty(Owner, Params);
-	case EPropertyKind::Delegate:
-		return new FDelegateProperty(Owner, Params);
-	case EPropertyKind::MulticastDelegate:
-		return new FMulticastDelegateProperty(Owner, Params);
-	default:
-		checkf(false, TEXT("Property %hs: unknown kind %d in its table"), Params.Name, int32(Params.Kind));
-		return nullptr;
+		case EPropertyKind::Bool:
+			return new FBoolProperty(Owner, Params);
+		case EPropertyKind::Str:
+			return new FStrProperty(Owner, Params);
+		case EPropertyKind::Name:
+			return new FNameProperty(Owner, Params);
+		case EPropertyKind::Text:
+			return new FTextProperty(Owner, Params);
+		case EPropertyKind::Enum:
+			return new FEnumProperty(Owner, Params);
+		case EPropertyKind::Struct:
+			return new FStructProperty(Owner, Params);
+		case EPropertyKind::Array:
+			return new FArrayProperty(Owner, Params);
+		case EPropertyKind::Delegate:
+			return new FDelegateProperty(Owner, Params);
+		case EPropertyKind::MulticastDelegate:
+			return new FMulticastDelegateProperty(Owner, Params);
+		default:
+			checkf(false, TEXT("Property %hs: unknown kind %d in its table"), Params.Name, int32(Params.Kind));
+			return nullptr;
 	}
 }

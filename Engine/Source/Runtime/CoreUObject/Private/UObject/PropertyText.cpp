@@ -21,8 +21,8 @@ namespace UE::PropertyText
 
 	bool IsWordDelimiter(TCHAR Char)
 	{
-		return Char == 0 || IsBlank(Char) || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')') || Char == TEXT('=')
-			|| Char == TEXT('"');
+		return Char == 0 || IsBlank(Char) || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')') || Char == TEXT('=') ||
+		       Char == TEXT('"');
 	}
 
 	const TCHAR* ReadWord(const TCHAR* Buffer, FString& OutWord)
@@ -39,14 +39,14 @@ namespace UE::PropertyText
 	{
 		switch (Char)
 		{
-		case TEXT('n'):
-			return TEXT('\n');
-		case TEXT('r'):
-			return TEXT('\r');
-		case TEXT('t'):
-			return TEXT('\t');
-		default:
-			return Char;
+			case TEXT('n'):
+				return TEXT('\n');
+			case TEXT('r'):
+				return TEXT('\r');
+			case TEXT('t'):
+				return TEXT('\t');
+			default:
+				return Char;
 		}
 	}
 
@@ -92,23 +92,23 @@ namespace UE::PropertyText
 		{
 			switch (Char)
 			{
-			case TEXT('"'):
-				Out.Append(TEXT("\\\""));
-				break;
-			case TEXT('\\'):
-				Out.Append(TEXT("\\\\"));
-				break;
-			case TEXT('\n'):
-				Out.Append(TEXT("\\n"));
-				break;
-			case TEXT('\r'):
-				Out.Append(TEXT("\\r"));
-				break;
-			case TEXT('\t'):
-				Out.Append(TEXT("\\t"));
-				break;
-			default:
-				Out.AppendChar(Char);
+				case TEXT('"'):
+					Out.Append(TEXT("\\\""));
+					break;
+				case TEXT('\\'):
+					Out.Append(TEXT("\\\\"));
+					break;
+				case TEXT('\n'):
+					Out.Append(TEXT("\\n"));
+					break;
+				case TEXT('\r'):
+					Out.Append(TEXT("\\r"));
+					break;
+				case TEXT('\t'):
+					Out.Append(TEXT("\\t"));
+					break;
+				default:
+					Out.AppendChar(Char);
 			}
 		}
 		Out.AppendChar(TEXT('"'));

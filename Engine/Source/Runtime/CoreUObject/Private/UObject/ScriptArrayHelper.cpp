@@ -1,8 +1,7 @@
 #include "UObject/ScriptArrayHelper.h"
 
 FScriptArrayHelper::FScriptArrayHelper(const FArrayProperty* InProperty, const void* InArray)
-	: Property(InProperty)
-	, Array(const_cast<void*>(InArray))
+    : Property(InProperty), Array(const_cast<void*>(InArray))
 {
 }
 
@@ -14,7 +13,7 @@ int32 FScriptArrayHelper::Num() const
 uint8* FScriptArrayHelper::GetRawPtr(int32 Index) const
 {
 	checkf(Index >= 0 && (Index < Num() || (Index == 0 && Num() == 0)), TEXT("FScriptArrayHelper: index %d of %d in %s"), Index, Num(),
-		*Property->GetName());
+	       *Property->GetName());
 	return Num() == 0 ? nullptr : static_cast<uint8*>(Property->GetTypeOps()->ArrayElement(Array, Index));
 }
 

@@ -38,7 +38,7 @@ FScriptCall::FScriptCall(const UClass* Class, FName FunctionName)
 	if (!Function)
 	{
 		Fail(FString::Printf(TEXT("FScriptCall: %s has no function %s"), Class ? *Class->GetName() : TEXT("(no class)"),
-			*FunctionName.ToString()));
+		                     *FunctionName.ToString()));
 		return;
 	}
 	AllocateParms();
@@ -147,7 +147,8 @@ bool FScriptCall::SetArgument(FName ParameterName, const TCHAR* Text)
 	if (*End)
 	{
 		Argument->CopyCompleteValue(Value, Previous.Get());
-		return Fail(FString::Printf(TEXT("%s, parameter %s: unexpected text after the value: '%s'"), *Describe(), *ParameterName.ToString(), End));
+		return Fail(
+		    FString::Printf(TEXT("%s, parameter %s: unexpected text after the value: '%s'"), *Describe(), *ParameterName.ToString(), End));
 	}
 	Error.Reset();
 	return true;
@@ -163,7 +164,7 @@ bool FScriptCall::SetArgumentRaw(int32 Index, const void* Value, int32 Size)
 	if (Argument->ElementSize != Size)
 	{
 		return Fail(FString::Printf(TEXT("%s, parameter %s: a value of %d bytes given for a %s of %d"), *Describe(), *Argument->GetName(),
-			Size, *Argument->GetCPPType(), Argument->ElementSize));
+		                            Size, *Argument->GetCPPType(), Argument->ElementSize));
 	}
 	Argument->CopyCompleteValue(Argument->ContainerPtrToValuePtr<void>(Parms), Value);
 	Error.Reset();
@@ -184,7 +185,7 @@ bool FScriptCall::Invoke(UObject* Object)
 	if (!Owner || !Object->GetClass()->IsChildOf(Owner))
 	{
 		return Fail(FString::Printf(TEXT("%s is a %s, which has no function %s"), *Object->GetPathName(), *Object->GetClass()->GetName(),
-			*Function->GetName()));
+		                            *Function->GetName()));
 	}
 	Object->ProcessEvent(Function, Parms);
 	Error.Reset();
@@ -196,7 +197,7 @@ const void* FScriptCall::GetReturnValueRaw(int32 Size) const
 	const FProperty* Return = GetReturnProperty();
 	checkf(Return, TEXT("FScriptCall::GetReturnValue: %s returns nothing"), *Describe());
 	checkf(Return->ElementSize == Size, TEXT("FScriptCall::GetReturnValue: %s returns a %s of %d bytes, not %d"), *Describe(),
-		*Return->GetCPPType(), Return->ElementSize, Size);
+	       *Return->GetCPPType(), Return->ElementSize, Size);
 	return Return->ContainerPtrToValuePtr<void>(Parms);
 }
 
@@ -204,7 +205,7 @@ const void* FScriptCall::GetArgumentRaw(int32 Index, int32 Size) const
 {
 	const FProperty* Argument = GetArgument(Index);
 	checkf(Argument && Argument->ElementSize == Size, TEXT("FScriptCall::GetArgumentValue: %s has no parameter %d of %d bytes"),
-		*Describe(), Index, Size);
+	       *Describe(), Index, Size);
 	return Argument->ContainerPtrToValuePtr<void>(Parms);
 }
 

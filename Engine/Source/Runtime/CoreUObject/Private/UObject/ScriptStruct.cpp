@@ -30,7 +30,8 @@ void UScriptStruct::CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim
 {
 	for (int32 Index = 0; Index < ArrayDim; ++Index)
 	{
-		CppStructOps->Copy(static_cast<uint8*>(Dest) + Index * CppStructOps->Size, static_cast<const uint8*>(Src) + Index * CppStructOps->Size);
+		CppStructOps->Copy(static_cast<uint8*>(Dest) + Index * CppStructOps->Size,
+		                   static_cast<const uint8*>(Src) + Index * CppStructOps->Size);
 	}
 }
 

@@ -3,8 +3,8 @@
 #include "UObject/Class.h"
 
 FSoftClassProperty::FSoftClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FSoftObjectProperty(InOwner, Params, UClass::StaticClass())
-	, MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())
+    : FSoftObjectProperty(InOwner, Params, UClass::StaticClass()),
+      MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())
 {
 }
 

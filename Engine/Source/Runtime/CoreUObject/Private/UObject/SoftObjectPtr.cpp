@@ -1,8 +1,6 @@
 #include "UObject/SoftObjectPtr.h"
 
-FSoftObjectPtr::FSoftObjectPtr(const UObject* Object) : ObjectPath(Object), Cached(Object)
-{
-}
+FSoftObjectPtr::FSoftObjectPtr(const UObject* Object) : ObjectPath(Object), Cached(Object) {}
 
 FSoftObjectPtr& FSoftObjectPtr::operator=(const UObject* Object)
 {

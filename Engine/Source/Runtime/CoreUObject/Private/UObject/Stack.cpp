@@ -17,10 +17,7 @@ static FProperty* NextParameterAfter(FField* Field)
 }
 
 FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
-	: Node(InNode)
-	, Object(InObject)
-	, Locals(static_cast<uint8*>(InLocals))
-	, NextParameter(NextParameterAfter(InNode->ChildProperties))
+    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), NextParameter(NextParameterAfter(InNode->ChildProperties))
 {
 }
 
@@ -34,7 +31,7 @@ void FFrame::StepCompiledIn(void* Dest)
 void* FFrame::StepCompiledInRef()
 {
 	checkf(NextParameter && !NextParameter->HasAnyPropertyFlags(CPF_ReturnParm),
-		TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName());
+	       TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName());
 	FProperty* Parameter = NextParameter;
 	NextParameter = NextParameterAfter(Parameter->Next);
 	return Parameter->ContainerPtrToValuePtr<void>(Locals);
@@ -43,6 +40,6 @@ void* FFrame::StepCompiledInRef()
 void FFrame::Finish()
 {
 	checkf(!NextParameter || NextParameter->HasAnyPropertyFlags(CPF_ReturnParm),
-		TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
-		*Node->GetPathName(), *NextParameter->GetName());
+	       TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
+	       *Node->GetPathName(), *NextParameter->GetName());
 }

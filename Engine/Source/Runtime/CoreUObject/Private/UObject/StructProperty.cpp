@@ -5,8 +5,7 @@
 #include "UObject/ScriptStruct.h"
 
 FStructProperty::FStructProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
-	: FProperty(InOwner, Params)
-	, Struct(Params.StructFunc ? Params.StructFunc() : nullptr)
+    : FProperty(InOwner, Params), Struct(Params.StructFunc ? Params.StructFunc() : nullptr)
 {
 	checkf(Struct, TEXT("Struct property %s has no structure in its table"), *GetName());
 }
@@ -62,7 +61,8 @@ void FStructProperty::ExportText_Internal(FString& ValueStr, const void* Propert
 	ValueStr.AppendChar(TEXT(')'));
 }
 
-const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags, FOutputDevice* ErrorText) const
+const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
+                                                  FOutputDevice* ErrorText) const
 {
 	using namespace UE::PropertyText;
 	if (*Buffer != TEXT('('))

@@ -11,9 +11,7 @@ struct FUObjectArray::FFreeList
 	TArray<int32> Indices;
 };
 
-FUObjectArray::FUObjectArray() : FreeList(new FFreeList)
-{
-}
+FUObjectArray::FUObjectArray() : FreeList(new FFreeList) {}
 
 FUObjectArray::~FUObjectArray()
 {

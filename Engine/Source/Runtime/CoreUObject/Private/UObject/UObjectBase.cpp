@@ -10,20 +10,18 @@ UObjectBase::UObjectBase()
 {
 	FObjectInitializer* Initializer = FObjectInitializer::GetCurrent();
 	checkf(Initializer && Initializer->GetMemory() == static_cast<void*>(this),
-		TEXT("UObjectBase: an object was constructed outside NewObject; objects are made by StaticConstructObject_Internal"));
+	       TEXT("UObjectBase: an object was constructed outside NewObject; objects are made by StaticConstructObject_Internal"));
 	InitFrom(*Initializer);
 }
 
 UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
 {
 	checkf(Initializer.GetMemory() == static_cast<void*>(this),
-		TEXT("UObjectBase: the object initializer of '%s' was passed to another object"), *Initializer.GetName().ToString());
+	       TEXT("UObjectBase: the object initializer of '%s' was passed to another object"), *Initializer.GetName().ToString());
 	InitFrom(Initializer);
 }
 
-UObjectBase::UObjectBase(FNoRegistration)
-{
-}
+UObjectBase::UObjectBase(FNoRegistration) {}
 
 UObjectBase::~UObjectBase()
 {

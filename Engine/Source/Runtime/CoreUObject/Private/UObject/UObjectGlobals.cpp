@@ -47,14 +47,14 @@ static bool CanConstruct(const FStaticConstructObjectParameters& Params)
 	if (!Params.Outer && !Class->IsChildOf(UPackage::StaticClass()))
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: '%s' of class %s needs an outer; only packages stand alone"), *Name,
-			*Class->GetName());
+		       *Class->GetName());
 		return false;
 	}
 	// A class default object lives in the class's package whatever the class may live in.
 	if (Params.Outer && Class->ClassWithin && !(Params.SetFlags & RF_ClassDefaultObject) && !Params.Outer->IsA(Class->ClassWithin))
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: objects of class %s must live in a %s, not in %s"), *Class->GetName(),
-			*Class->ClassWithin->GetName(), *Params.Outer->GetFullName());
+		       *Class->ClassWithin->GetName(), *Params.Outer->GetFullName());
 		return false;
 	}
 	return true;
@@ -72,7 +72,7 @@ static bool ResolveName(FStaticConstructObjectParameters& Params)
 	{
 		// The engine would replace the object in place; refusing keeps every pointer to it valid.
 		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: %s already exists; not creating another %s of that name"),
-			*static_cast<UObject*>(Existing)->GetFullName(), *Params.Class->GetName());
+		       *static_cast<UObject*>(Existing)->GetFullName(), *Params.Class->GetName());
 		return false;
 	}
 	return true;
@@ -109,7 +109,7 @@ static UObject* ResolveArchetype(const FStaticConstructObjectParameters& Params)
 			return Params.Template;
 		}
 		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: template %s is not a %s; using the class defaults"),
-			*Params.Template->GetFullName(), *Params.Class->GetName());
+		       *Params.Template->GetFullName(), *Params.Class->GetName());
 	}
 	return Params.Class->GetDefaultObject();
 }
@@ -128,7 +128,7 @@ UObject* StaticConstructObjectOfBase(const UClass* RequiredBase, const FStaticCo
 	if (Params.Class && RequiredBase && !Params.Class->IsChildOf(RequiredBase))
 	{
 		UE_LOG(LogUObjectGlobals, Error, TEXT("NewObject<%s>: class %s is not a %s"), *RequiredBase->GetName(), *Params.Class->GetName(),
-			*RequiredBase->GetName());
+		       *RequiredBase->GetName());
 		return nullptr;
 	}
 	return StaticConstructObject_Internal(Params);
@@ -142,7 +142,7 @@ UObject* ConstructCompiledInObject(UClass* Class, UObject* Outer, FName Name)
 	Params.SetFlags = RF_Public | RF_Standalone | RF_MarkAsNative | RF_MarkAsRootSet;
 	UObject* Object = StaticConstructObjectWithArchetype(Params, nullptr);
 	checkf(Object, TEXT("Could not make the compiled-in %s %s in %s"), *Class->GetName(), *Name.ToString(),
-		Outer ? *Outer->GetPathName() : TEXT("no package"));
+	       Outer ? *Outer->GetPathName() : TEXT("no package"));
 	return Object;
 }
 

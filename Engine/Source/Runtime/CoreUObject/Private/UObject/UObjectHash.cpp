@@ -5,7 +5,7 @@
 #include "UObject/UObjectIterator.h"
 
 void ForEachObjectOfClass(const UClass* ClassToLookFor, TFunctionRef<void(UObject*)> Operation, bool bIncludeDerivedClasses,
-	EObjectFlags ExclusionFlags)
+                          EObjectFlags ExclusionFlags)
 {
 	TArray<UObject*> Objects;
 	GetObjectsOfClass(ClassToLookFor, Objects, bIncludeDerivedClasses, ExclusionFlags);
@@ -21,7 +21,7 @@ namespace
 	{
 	public:
 		FClassObjectIterator(const UClass* Class, EObjectFlags ExclusionFlags, bool bIncludeDerivedClasses)
-			: FObjectIteratorBase(Class, ExclusionFlags, bIncludeDerivedClasses)
+		    : FObjectIteratorBase(Class, ExclusionFlags, bIncludeDerivedClasses)
 		{
 		}
 		using FObjectIteratorBase::Advance;
@@ -56,7 +56,8 @@ void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool b
 	}
 }
 
-void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNestedObjects, EObjectFlags ExclusionFlags)
+void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNestedObjects,
+                            EObjectFlags ExclusionFlags)
 {
 	TArray<UObject*> Objects;
 	GetObjectsWithOuter(Outer, Objects, bIncludeNestedObjects, ExclusionFlags);

@@ -4,9 +4,7 @@
 #include "UObject/Class.h"
 
 FObjectIteratorBase::FObjectIteratorBase(const UClass* InClass, EObjectFlags InExclusionFlags, bool bInIncludeDerivedClasses)
-	: Class(InClass)
-	, ExclusionFlags(InExclusionFlags)
-	, bIncludeDerivedClasses(bInIncludeDerivedClasses)
+    : Class(InClass), ExclusionFlags(InExclusionFlags), bIncludeDerivedClasses(bInIncludeDerivedClasses)
 {
 	Advance();
 }

@@ -73,127 +73,127 @@ private:
 
 // The header tool's wrapper of a single-cast delegate takes (const FScriptDelegate&, parameters...)
 // and calls ProcessDelegate<UObject>(&Parms); a multicast one takes const FMulticastScriptDelegate&.
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicMulticastDelegate<void> \
-	{ \
-	public: \
-		void Broadcast() const { DelegateName##_DelegateWrapper(*this); } \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName)                                                                                   \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicMulticastDelegate<void>                                                                        \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Broadcast() const { DelegateName##_DelegateWrapper(*this); }                                                                  \
 	};
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(DelegateName, T1, N1) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1> \
-	{ \
-	public: \
-		void Broadcast(T1 N1) const { DelegateName##_DelegateWrapper(*this, N1); } \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(DelegateName, T1, N1)                                                                  \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1>                                                                    \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Broadcast(T1 N1) const { DelegateName##_DelegateWrapper(*this, N1); }                                                         \
 	};
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(DelegateName, T1, N1, T2, N2) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2> \
-	{ \
-	public: \
-		void Broadcast(T1 N1, T2 N2) const { DelegateName##_DelegateWrapper(*this, N1, N2); } \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(DelegateName, T1, N1, T2, N2)                                                         \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2>                                                                \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Broadcast(T1 N1, T2 N2) const { DelegateName##_DelegateWrapper(*this, N1, N2); }                                              \
 	};
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(DelegateName, T1, N1, T2, N2, T3, N3) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2, T3> \
-	{ \
-	public: \
-		void Broadcast(T1 N1, T2 N2, T3 N3) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3); } \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(DelegateName, T1, N1, T2, N2, T3, N3)                                               \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2, T3>                                                            \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Broadcast(T1 N1, T2 N2, T3 N3) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3); }                                   \
 	};
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(DelegateName, T1, N1, T2, N2, T3, N3, T4, N4) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2, T3, T4> \
-	{ \
-	public: \
-		void Broadcast(T1 N1, T2 N2, T3 N3, T4 N4) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3, N4); } \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(DelegateName, T1, N1, T2, N2, T3, N3, T4, N4)                                        \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicMulticastDelegate<void, T1, T2, T3, T4>                                                        \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Broadcast(T1 N1, T2 N2, T3 N3, T4 N4) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3, N4); }                        \
 	};
 
-#define DECLARE_DYNAMIC_DELEGATE(DelegateName) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicDelegate<void> \
-	{ \
-	public: \
-		void Execute() const { DelegateName##_DelegateWrapper(*this); } \
-		bool ExecuteIfBound() const \
-		{ \
-			if (!IsBound()) \
-			{ \
-				return false; \
-			} \
-			Execute(); \
-			return true; \
-		} \
+#define DECLARE_DYNAMIC_DELEGATE(DelegateName)                                                                                             \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicDelegate<void>                                                                                 \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Execute() const { DelegateName##_DelegateWrapper(*this); }                                                                    \
+		bool ExecuteIfBound() const                                                                                                        \
+		{                                                                                                                                  \
+			if (!IsBound())                                                                                                                \
+			{                                                                                                                              \
+				return false;                                                                                                              \
+			}                                                                                                                              \
+			Execute();                                                                                                                     \
+			return true;                                                                                                                   \
+		}                                                                                                                                  \
 	};
 
-#define DECLARE_DYNAMIC_DELEGATE_OneParam(DelegateName, T1, N1) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicDelegate<void, T1> \
-	{ \
-	public: \
-		void Execute(T1 N1) const { DelegateName##_DelegateWrapper(*this, N1); } \
-		bool ExecuteIfBound(T1 N1) const \
-		{ \
-			if (!IsBound()) \
-			{ \
-				return false; \
-			} \
-			Execute(N1); \
-			return true; \
-		} \
+#define DECLARE_DYNAMIC_DELEGATE_OneParam(DelegateName, T1, N1)                                                                            \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicDelegate<void, T1>                                                                             \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Execute(T1 N1) const { DelegateName##_DelegateWrapper(*this, N1); }                                                           \
+		bool ExecuteIfBound(T1 N1) const                                                                                                   \
+		{                                                                                                                                  \
+			if (!IsBound())                                                                                                                \
+			{                                                                                                                              \
+				return false;                                                                                                              \
+			}                                                                                                                              \
+			Execute(N1);                                                                                                                   \
+			return true;                                                                                                                   \
+		}                                                                                                                                  \
 	};
 
-#define DECLARE_DYNAMIC_DELEGATE_TwoParams(DelegateName, T1, N1, T2, N2) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicDelegate<void, T1, T2> \
-	{ \
-	public: \
-		void Execute(T1 N1, T2 N2) const { DelegateName##_DelegateWrapper(*this, N1, N2); } \
-		bool ExecuteIfBound(T1 N1, T2 N2) const \
-		{ \
-			if (!IsBound()) \
-			{ \
-				return false; \
-			} \
-			Execute(N1, N2); \
-			return true; \
-		} \
+#define DECLARE_DYNAMIC_DELEGATE_TwoParams(DelegateName, T1, N1, T2, N2)                                                                   \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicDelegate<void, T1, T2>                                                                         \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Execute(T1 N1, T2 N2) const { DelegateName##_DelegateWrapper(*this, N1, N2); }                                                \
+		bool ExecuteIfBound(T1 N1, T2 N2) const                                                                                            \
+		{                                                                                                                                  \
+			if (!IsBound())                                                                                                                \
+			{                                                                                                                              \
+				return false;                                                                                                              \
+			}                                                                                                                              \
+			Execute(N1, N2);                                                                                                               \
+			return true;                                                                                                                   \
+		}                                                                                                                                  \
 	};
 
-#define DECLARE_DYNAMIC_DELEGATE_ThreeParams(DelegateName, T1, N1, T2, N2, T3, N3) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicDelegate<void, T1, T2, T3> \
-	{ \
-	public: \
-		void Execute(T1 N1, T2 N2, T3 N3) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3); } \
-		bool ExecuteIfBound(T1 N1, T2 N2, T3 N3) const \
-		{ \
-			if (!IsBound()) \
-			{ \
-				return false; \
-			} \
-			Execute(N1, N2, N3); \
-			return true; \
-		} \
+#define DECLARE_DYNAMIC_DELEGATE_ThreeParams(DelegateName, T1, N1, T2, N2, T3, N3)                                                         \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicDelegate<void, T1, T2, T3>                                                                     \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Execute(T1 N1, T2 N2, T3 N3) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3); }                                     \
+		bool ExecuteIfBound(T1 N1, T2 N2, T3 N3) const                                                                                     \
+		{                                                                                                                                  \
+			if (!IsBound())                                                                                                                \
+			{                                                                                                                              \
+				return false;                                                                                                              \
+			}                                                                                                                              \
+			Execute(N1, N2, N3);                                                                                                           \
+			return true;                                                                                                                   \
+		}                                                                                                                                  \
 	};
 
-#define DECLARE_DYNAMIC_DELEGATE_FourParams(DelegateName, T1, N1, T2, N2, T3, N3, T4, N4) \
-	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE) \
-	class DelegateName : public TBaseDynamicDelegate<void, T1, T2, T3, T4> \
-	{ \
-	public: \
-		void Execute(T1 N1, T2 N2, T3 N3, T4 N4) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3, N4); } \
-		bool ExecuteIfBound(T1 N1, T2 N2, T3 N3, T4 N4) const \
-		{ \
-			if (!IsBound()) \
-			{ \
-				return false; \
-			} \
-			Execute(N1, N2, N3, N4); \
-			return true; \
-		} \
+#define DECLARE_DYNAMIC_DELEGATE_FourParams(DelegateName, T1, N1, T2, N2, T3, N3, T4, N4)                                                  \
+	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
+	class DelegateName : public TBaseDynamicDelegate<void, T1, T2, T3, T4>                                                                 \
+	{                                                                                                                                      \
+	public:                                                                                                                                \
+		void Execute(T1 N1, T2 N2, T3 N3, T4 N4) const { DelegateName##_DelegateWrapper(*this, N1, N2, N3, N4); }                          \
+		bool ExecuteIfBound(T1 N1, T2 N2, T3 N3, T4 N4) const                                                                              \
+		{                                                                                                                                  \
+			if (!IsBound())                                                                                                                \
+			{                                                                                                                              \
+				return false;                                                                                                              \
+			}                                                                                                                              \
+			Execute(N1, N2, N3, N4);                                                                                                       \
+			return true;                                                                                                                   \
+		}                                                                                                                                  \
 	};

@@ -21,7 +21,7 @@ public:
 protected:
 	void ExportText_Internal(FString& ValueStr, const void* PropertyValue, int32 PortFlags) const override;
 	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
-		FOutputDevice* ErrorText) const override;
+	                                 FOutputDevice* ErrorText) const override;
 
 private:
 	UEnum* Enum = nullptr;

@@ -33,9 +33,10 @@ class TFieldIterator
 	using FFieldType = std::conditional_t<bIsProperty, FField, UField>;
 
 public:
-	explicit TFieldIterator(const UStruct* InStruct, EFieldIteratorFlags::SuperClassFlags SuperClassFlags = EFieldIteratorFlags::IncludeSuper,
-		EFieldIteratorFlags::DeprecatedPropertyFlags = EFieldIteratorFlags::IncludeDeprecated,
-		EFieldIteratorFlags::InterfaceClassFlags = EFieldIteratorFlags::ExcludeInterfaces)
+	explicit TFieldIterator(const UStruct* InStruct,
+	                        EFieldIteratorFlags::SuperClassFlags SuperClassFlags = EFieldIteratorFlags::IncludeSuper,
+	                        EFieldIteratorFlags::DeprecatedPropertyFlags = EFieldIteratorFlags::IncludeDeprecated,
+	                        EFieldIteratorFlags::InterfaceClassFlags = EFieldIteratorFlags::ExcludeInterfaces)
 	{
 		for (const UStruct* Struct = InStruct; Struct && NumStructs < MaxDepth; Struct = Struct->GetSuperStruct())
 		{
@@ -113,7 +114,7 @@ class TFieldRange
 {
 public:
 	explicit TFieldRange(const UStruct* InStruct, EFieldIteratorFlags::SuperClassFlags SuperClassFlags = EFieldIteratorFlags::IncludeSuper)
-		: Struct(InStruct), Flags(SuperClassFlags)
+	    : Struct(InStruct), Flags(SuperClassFlags)
 	{
 	}
 
@@ -124,8 +125,8 @@ public:
 		void operator++() { ++It; }
 		T* operator*() const { return *It; }
 	};
-	FIterator begin() const { return FIterator{ TFieldIterator<T>(Struct, Flags) }; }
-	FIterator end() const { return FIterator{ TFieldIterator<T>(nullptr) }; }
+	FIterator begin() const { return FIterator{TFieldIterator<T>(Struct, Flags)}; }
+	FIterator end() const { return FIterator{TFieldIterator<T>(nullptr)}; }
 
 private:
 	const UStruct* Struct;

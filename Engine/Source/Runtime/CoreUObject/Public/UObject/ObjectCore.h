@@ -104,12 +104,12 @@ public:
 	template <class TReturnType, class TClassToConstructByDefault>
 	TReturnType* CreateDefaultSubobject(FName SubobjectName, bool bTransient = false)
 	{
-		return static_cast<TReturnType*>(CreateDefaultSubobject(SubobjectName, TReturnType::StaticClass(),
-			TClassToConstructByDefault::StaticClass(), true, bTransient));
+		return static_cast<TReturnType*>(
+		    CreateDefaultSubobject(SubobjectName, TReturnType::StaticClass(), TClassToConstructByDefault::StaticClass(), true, bTransient));
 	}
-	UObject* CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
+	UObject* CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,
+	                                bool bIsTransient);
 	UObject* GetDefaultSubobjectByName(FName ToFind) const;
-
 };
 
 // Not null, not garbage and not being destroyed.
@@ -120,4 +120,3 @@ bool IsValid(const TObjectPtr<T>& Test)
 {
 	return IsValid(Test.Get());
 }
-

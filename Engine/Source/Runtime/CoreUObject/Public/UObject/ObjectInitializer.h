@@ -45,11 +45,11 @@ public:
 	TReturnType* CreateDefaultSubobject(UObject* SubobjectOuter, FName SubobjectName, bool bTransient = false) const
 	{
 		return static_cast<TReturnType*>(CreateDefaultSubobject(SubobjectOuter, SubobjectName, TReturnType::StaticClass(),
-			TClassToConstructByDefault::StaticClass(), true, bTransient));
+		                                                        TClassToConstructByDefault::StaticClass(), true, bTransient));
 	}
 	// Only the object under construction may own default subobjects; anything else is an error and null.
 	UObject* CreateDefaultSubobject(UObject* SubobjectOuter, FName SubobjectName, const UClass* ReturnType,
-		const UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const;
+	                                const UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const;
 
 	// After the constructor: property values from the archetype, then PostInitProperties.
 	void PostConstructInit();

@@ -25,7 +25,7 @@ protected:
 	virtual void SetObjectPropertyValueUnchecked(void* PropertyValueAddress, UObject* Value) const = 0;
 	void ExportText_Internal(FString& ValueStr, const void* PropertyValue, int32 PortFlags) const override;
 	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
-		FOutputDevice* ErrorText) const override;
+	                                 FOutputDevice* ErrorText) const override;
 	// Finds (or loads) the object a path names, checking its class.
 	virtual UObject* FindReferencedObject(const FString& Path, FString& OutError) const;
 };

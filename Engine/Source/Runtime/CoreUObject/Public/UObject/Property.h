@@ -56,12 +56,12 @@ public:
 	bool Identical_InContainer(const void* A, const void* B, uint32 PortFlags = 0) const;
 
 	// Appends the text form of the value at PropertyValue.
-	void ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
-		int32 PortFlags, UObject* ExportRootScope = nullptr) const;
+	void ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags,
+	                           UObject* ExportRootScope = nullptr) const;
 	// Reads a value from Buffer into Data. Returns where the text of the value ends, or null with
 	// the reason written to ErrorText (logged when ErrorText is null); on failure Data is unchanged.
 	const TCHAR* ImportText_Direct(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
-		FOutputDevice* ErrorText = nullptr) const;
+	                               FOutputDevice* ErrorText = nullptr) const;
 
 	// Whether values may hold references that keep objects alive.
 	virtual bool ContainsObjectReference() const { return false; }
@@ -75,7 +75,7 @@ public:
 protected:
 	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, int32 PortFlags) const = 0;
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, UObject* OwnerObject, int32 PortFlags,
-		FOutputDevice* ErrorText) const = 0;
+	                                         FOutputDevice* ErrorText) const = 0;
 	// Reports why the text at At is not a value of this property and returns null.
 	const TCHAR* ImportError(FOutputDevice* ErrorText, const TCHAR* Expected, const TCHAR* At) const;
 	const TCHAR* ImportError(FOutputDevice* ErrorText, const FString& Message) const;

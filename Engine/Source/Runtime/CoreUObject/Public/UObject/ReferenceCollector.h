@@ -21,12 +21,14 @@ public:
 		HandleObjectReference(*reinterpret_cast<UObject**>(&Object), ReferencingObject, ReferencingProperty);
 	}
 	template <class T>
-	void AddReferencedObject(TObjectPtr<T>& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	void AddReferencedObject(TObjectPtr<T>& Object, const UObject* ReferencingObject = nullptr,
+	                         const FProperty* ReferencingProperty = nullptr)
 	{
 		HandleObjectReference(*reinterpret_cast<UObject**>(&Object), ReferencingObject, ReferencingProperty);
 	}
 	template <class T>
-	void AddReferencedObjects(TArray<T*>& Objects, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	void AddReferencedObjects(TArray<T*>& Objects, const UObject* ReferencingObject = nullptr,
+	                          const FProperty* ReferencingProperty = nullptr)
 	{
 		for (T*& Object : Objects)
 		{
@@ -35,7 +37,7 @@ public:
 	}
 	template <class T>
 	void AddReferencedObjects(TArray<TObjectPtr<T>>& Objects, const UObject* ReferencingObject = nullptr,
-		const FProperty* ReferencingProperty = nullptr)
+	                          const FProperty* ReferencingProperty = nullptr)
 	{
 		for (TObjectPtr<T>& Object : Objects)
 		{

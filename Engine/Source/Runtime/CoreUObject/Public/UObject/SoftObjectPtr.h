@@ -65,10 +65,7 @@ struct TSoftObjectPtr
 	bool operator==(const TSoftObjectPtr& Other) const { return Soft == Other.Soft; }
 
 private:
-	static T* CastTo(UObject* Object)
-	{
-		return Object && Object->IsA(T::StaticClass()) ? static_cast<T*>(Object) : nullptr;
-	}
+	static T* CastTo(UObject* Object) { return Object && Object->IsA(T::StaticClass()) ? static_cast<T*>(Object) : nullptr; }
 
 	FSoftObjectPtr Soft;
 };

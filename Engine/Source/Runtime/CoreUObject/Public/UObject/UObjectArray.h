@@ -17,16 +17,22 @@ enum class EInternalObjectFlags : uint32
 	BeginDestroyRouted = 1u << 4,
 	FinishDestroyRouted = 1u << 5,
 };
-inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(uint32(A) | uint32(B)); }
-inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(uint32(A) & uint32(B)); }
+inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B)
+{
+	return EInternalObjectFlags(uint32(A) | uint32(B));
+}
+inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B)
+{
+	return EInternalObjectFlags(uint32(A) & uint32(B));
+}
 
 // One slot of the object array. The serial number changes whenever the slot is given to a new
 // object, which is how a weak pointer tells its object from a later one in the same slot.
 struct FUObjectItem
 {
-	std::atomic<UObjectBase*> Object{ nullptr };
-	std::atomic<int32> SerialNumber{ 0 };
-	std::atomic<uint32> Flags{ 0 };
+	std::atomic<UObjectBase*> Object{nullptr};
+	std::atomic<int32> SerialNumber{0};
+	std::atomic<uint32> Flags{0};
 
 	bool HasAnyFlags(EInternalObjectFlags Test) const { return (Flags.load(std::memory_order_acquire) & uint32(Test)) != 0; }
 	void SetFlags(EInternalObjectFlags Set) { Flags.fetch_or(uint32(Set), std::memory_order_acq_rel); }
@@ -62,8 +68,8 @@ private:
 	FUObjectItem* Slot(int32 Index) const;
 
 	std::atomic<FUObjectItem*> Chunks[MaxChunks] = {};
-	std::atomic<int32> NumSlots{ 0 };
-	std::atomic<int32> NextSerialNumber{ 1 };
+	std::atomic<int32> NumSlots{0};
+	std::atomic<int32> NextSerialNumber{1};
 	struct FFreeList;
 	FFreeList* FreeList;
 };

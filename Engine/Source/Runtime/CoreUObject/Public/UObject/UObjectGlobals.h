@@ -69,7 +69,8 @@ T* NewObject(UObject* Outer, const UClass* Class, FName Name = NAME_None, EObjec
 }
 
 template <class T>
-T* NewObject(UObject* Outer = GetTransientPackageAsObject(), FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags, UObject* Template = nullptr)
+T* NewObject(UObject* Outer = GetTransientPackageAsObject(), FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags,
+             UObject* Template = nullptr)
 {
 	return NewObject<T>(Outer, T::StaticClass(), Name, Flags, Template);
 }

@@ -27,7 +27,7 @@ class TObjectIterator : public FObjectIteratorBase
 {
 public:
 	explicit TObjectIterator(EObjectFlags AdditionalExclusionFlags = RF_ClassDefaultObject, bool bIncludeDerivedClasses = true)
-		: FObjectIteratorBase(T::StaticClass(), AdditionalExclusionFlags, bIncludeDerivedClasses)
+	    : FObjectIteratorBase(T::StaticClass(), AdditionalExclusionFlags, bIncludeDerivedClasses)
 	{
 	}
 
@@ -55,8 +55,8 @@ public:
 		void operator++() { ++It; }
 		T* operator*() const { return *It; }
 	};
-	FIterator begin() const { return FIterator{ TObjectIterator<T>(Flags) }; }
-	FIterator end() const { return FIterator{ TObjectIterator<T>(Flags) }; }
+	FIterator begin() const { return FIterator{TObjectIterator<T>(Flags)}; }
+	FIterator end() const { return FIterator{TObjectIterator<T>(Flags)}; }
 
 private:
 	EObjectFlags Flags;

@@ -31,7 +31,10 @@ struct COREUOBJECT_API FWeakObjectPtr
 		return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber;
 	}
 	bool operator!=(const FWeakObjectPtr& Other) const { return !(*this == Other); }
-	friend uint32 GetTypeHash(const FWeakObjectPtr& Ptr) { return uint32(Ptr.ObjectIndex) ^ (uint32(Ptr.ObjectSerialNumber) * 2654435761u); }
+	friend uint32 GetTypeHash(const FWeakObjectPtr& Ptr)
+	{
+		return uint32(Ptr.ObjectIndex) ^ (uint32(Ptr.ObjectSerialNumber) * 2654435761u);
+	}
 
 	int32 GetObjectIndex() const { return ObjectIndex; }
 	int32 GetObjectSerialNumber() const { return ObjectSerialNumber; }
