@@ -2,6 +2,7 @@
 
 #include "CoreUObjectLog.h"
 #include "UObject/Class.h"
+#include "UObject/ReferenceCollector.h"
 #include "UObject/UnrealType.h"
 
 static thread_local FObjectInitializer* GCurrentInitializer = nullptr;
@@ -70,9 +71,27 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* SubobjectOuter, FNa
 	return Result;
 }
 
-static bool IsOwnDefaultSubobjectOf(const UObject* Value, const UObject* Owner)
+namespace
 {
-	return Value && Value->GetOuter() == Owner && Value->IsDefaultSubobject();
+	// Points references to the archetype's own default subobjects at the new object's subobjects
+	// of the same name: each object owns its subobjects, the archetype's are only their templates.
+	class FSubobjectRemapper : public FReferenceCollector
+	{
+	public:
+		FSubobjectRemapper(const UObject* InArchetype, UObject* InObject) : Archetype(InArchetype), Object(InObject) {}
+
+		void HandleObjectReference(UObject*& Referenced, const UObject*, const FProperty*) override
+		{
+			if (Referenced && Referenced->GetOuter() == Archetype && Referenced->IsDefaultSubobject())
+			{
+				Referenced = StaticFindObjectFast(nullptr, Object, Referenced->GetFName());
+			}
+		}
+
+	private:
+		const UObject* Archetype;
+		UObject* Object;
+	};
 }
 
 void FObjectInitializer::InitProperties() const
@@ -83,6 +102,7 @@ void FObjectInitializer::InitProperties() const
 		// A class default object takes its values from its constructor alone.
 		return;
 	}
+	FSubobjectRemapper Remapper(Archetype, Obj);
 	for (TFieldIterator<FProperty> It(Class); It; ++It)
 	{
 		FProperty* Property = *It;
@@ -93,21 +113,11 @@ void FObjectInitializer::InitProperties() const
 			continue;
 		}
 		void* Dest = Property->ContainerPtrToValuePtr<void>(Obj);
-		const void* Src = Property->ContainerPtrToValuePtr<void>(Archetype);
-		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
+		Property->CopyCompleteValue(Dest, Property->ContainerPtrToValuePtr<void>(Archetype));
+		if (Property->ContainsObjectReference())
 		{
-			UObject* Referenced = ObjectProperty->GetObjectPropertyValue(Src);
-			if (IsOwnDefaultSubobjectOf(Referenced, Archetype))
-			{
-				// The archetype's own subobject stands for ours of the same name.
-				if (UObject* Own = StaticFindObjectFast(nullptr, Obj, Referenced->GetFName()))
-				{
-					ObjectProperty->SetObjectPropertyValue(Dest, Own);
-				}
-				continue;
-			}
+			Property->CollectObjectReferences(Dest, Remapper, Obj);
 		}
-		Property->CopyCompleteValue(Dest, Src);
 	}
 }
 

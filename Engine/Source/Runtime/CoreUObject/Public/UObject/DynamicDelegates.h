@@ -72,7 +72,7 @@ private:
 #define BindDynamic(UserObject, FuncName) __Internal_BindDynamic(UserObject, FuncName, STATIC_FUNCTION_FNAME(TEXT(#FuncName)))
 
 // The header tool's wrapper of a single-cast delegate takes (const FScriptDelegate&, parameters...)
-// and calls ProcessDelegate<UObject>(&Parms); a multicast one takes const FMulticastScriptDelegate&.
+// and calls ProcessDelegate(&Parms); a multicast one takes const FMulticastScriptDelegate&.
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName)                                                                                   \
 	BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                                            \
 	class DelegateName : public TBaseDynamicMulticastDelegate<void>                                                                        \
