@@ -11,8 +11,13 @@
 
 namespace
 {
-	// The thread attached as each named thread; a default id means none yet.
-	std::atomic<std::thread::id> GAttachedThreadIds[ENamedThreads::NumNamedThreads];
+	// The thread attached as each named thread; a default id means none yet. A function-local
+	// static, so that a static initialiser elsewhere asking IsInGameThread finds it ready.
+	std::atomic<std::thread::id>& AttachedThreadId(ENamedThreads::Type Thread)
+	{
+		static std::atomic<std::thread::id> Ids[ENamedThreads::NumNamedThreads];
+		return Ids[ENamedThreads::GetThreadIndex(Thread)];
+	}
 
 	bool IsNamedThread(ENamedThreads::Type Thread)
 	{
@@ -22,7 +27,7 @@ namespace
 
 	bool IsAttachedAs(ENamedThreads::Type Thread)
 	{
-		return GAttachedThreadIds[ENamedThreads::GetThreadIndex(Thread)].load() == std::this_thread::get_id();
+		return AttachedThreadId(Thread).load() == std::this_thread::get_id();
 	}
 
 	int32 ChooseNumWorkers()
@@ -36,7 +41,7 @@ bool IsInGameThread()
 {
 	std::thread::id Unattached;
 	const std::thread::id Current = std::this_thread::get_id();
-	if (GAttachedThreadIds[ENamedThreads::GameThread].compare_exchange_strong(Unattached, Current))
+	if (AttachedThreadId(ENamedThreads::GameThread).compare_exchange_strong(Unattached, Current))
 	{
 		return true;
 	}
@@ -67,7 +72,7 @@ FTaskGraphInterface::~FTaskGraphInterface() = default;
 void FTaskGraphInterface::AttachToThread(ENamedThreads::Type CurrentThread)
 {
 	checkf(IsNamedThread(CurrentThread), TEXT("AttachToThread: thread %d is not a named thread"), int32(CurrentThread));
-	GAttachedThreadIds[ENamedThreads::GetThreadIndex(CurrentThread)].store(std::this_thread::get_id());
+	AttachedThreadId(CurrentThread).store(std::this_thread::get_id());
 }
 
 ENamedThreads::Type FTaskGraphInterface::GetCurrentThreadIfKnown(bool bLocalQueue) const
