@@ -259,7 +259,7 @@ bool UWorld::CanSpawn(UClass* Class) const
 {
 	if (!Class)
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was given"));
 		return false;
 	}
 	if (Class->HasAnyClassFlags(CLASS_Abstract))
