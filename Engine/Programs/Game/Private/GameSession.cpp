@@ -3,7 +3,7 @@
 #include "Content/ContentAssetLoader.h"
 #include "Content/ContentMountPoints.h"
 #include "Content/LevelLoader.h"
-#include "Content/TimelinePlayer.h"
+#include "Content/LevelPlayback.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
@@ -24,8 +24,6 @@ DEFINE_LOG_CATEGORY_STATIC(LogKelvodaGame, Log, All);
 
 namespace
 {
-	constexpr float FrameSeconds = 1.0f / 60.0f;
-
 	// A project path on the command line is relative to where the game was started, not to the executable.
 	FString WorkingDirectory()
 	{
@@ -153,7 +151,7 @@ bool FGameSession::StartWorld()
 	GameEngine = NewObject<UGameEngine>(GetTransientPackage());
 	GameEngine->AddToRoot();
 	GameEngine->bUseFixedFrameRate = true;
-	GameEngine->FixedFrameRate = 1.0f / FrameSeconds;
+	GameEngine->FixedFrameRate = float(FLevelPlayback::FramesPerSecond);
 	GEngine = GameEngine;
 	GameEngine->Init(nullptr);
 	World = GameEngine->GetGameWorld();
@@ -171,20 +169,11 @@ bool FGameSession::StartWorld()
 
 bool FGameSession::DecideFrames()
 {
-	FramesToPlay = Arguments.bHasFrames ? Arguments.Frames : (Timeline.bHasFrames ? Timeline.Frames : Timeline.LastEntryFrame());
-	for (const FTimelineInput& Input : Timeline.Inputs)
+	FramesToPlay = FLevelPlayback::FramesToPlay(Timeline, Arguments.bHasFrames, Arguments.Frames);
+	FContentError Error;
+	if (!FLevelPlayback::CheckPlayable(Timeline, FramesToPlay, Error))
 	{
-		return Fail(
-		    FString::Printf(TEXT("%s:%d: Input '%s %s': playing input events is not supported yet; remove the line to play the level"),
-		                    *Timeline.File, Input.Line, *Input.ActionName, *Input.EventName));
-	}
-	for (const FTimelineCall& Call : Timeline.Calls)
-	{
-		if (Call.Frame > FramesToPlay)
-		{
-			return Fail(FString::Printf(TEXT("%s:%d: Call '%s' at frame %d lies beyond the %d frames played; play more with -frames=N"),
-			                            *Timeline.File, Call.Line, *Call.Description, Call.Frame, FramesToPlay));
-		}
+		return Fail(Error.ToString());
 	}
 	return true;
 }
@@ -193,25 +182,12 @@ bool FGameSession::Play()
 {
 	UE_LOG(LogKelvodaGame, Display, TEXT("Playing %s for %d frames"), *Timeline.File, FramesToPlay);
 	GameEngine->Start();
-	World->BeginPlay();
-	FTimelinePlayer Player(Timeline);
-	for (int32 Frame = 0; Frame <= FramesToPlay; ++Frame)
+	FContentError Error;
+	const bool bPlayed = FLevelPlayback::Play(
+	    World, Timeline, FramesToPlay, [](const FString& Line) { UE_LOG(LogKelvodaGame, Display, TEXT("%s"), *Line); }, Error);
+	if (!bPlayed)
 	{
-		if (Frame > 0)
-		{
-			GameEngine->Tick(FrameSeconds, false);
-		}
-		TArray<FString> Lines;
-		FContentError Error;
-		const bool bRan = Player.RunFrame(Frame, Lines, Error);
-		for (const FString& Line : Lines)
-		{
-			UE_LOG(LogKelvodaGame, Display, TEXT("%s"), *Line);
-		}
-		if (!bRan)
-		{
-			return Fail(Error.ToString());
-		}
+		return Fail(Error.ToString());
 	}
 	UE_LOG(LogKelvodaGame, Display, TEXT("Played %d frames"), FramesToPlay);
 	return true;

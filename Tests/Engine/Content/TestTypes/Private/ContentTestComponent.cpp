@@ -1,5 +1,26 @@
 #include "ContentTestComponent.h"
 
+UContentTestComponent::UContentTestComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UContentTestComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	++Ticks;
+}
+
+int32 UContentTestComponent::GetTicks()
+{
+	return Ticks;
+}
+
+bool UContentTestComponent::HasBegun()
+{
+	return HasBegunPlay();
+}
+
 FContentTestRecord UContentTestComponent::MakeRecord(float Amount, int32 Times)
 {
 	FContentTestRecord Result;

@@ -12,6 +12,11 @@ class UContentTestComponent : public UActorComponent
 	GENERATED_BODY()
 
 public:
+	// Ticks every frame, to show when timeline calls run.
+	UContentTestComponent();
+
+	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
 	UPROPERTY(EditAnywhere)
 	int32 Count = 0;
 
@@ -44,6 +49,8 @@ public:
 
 	int32 Touches = 0;
 
+	int32 Ticks = 0;
+
 	// Amount and Count as given; Angry above an amount of 10.
 	UFUNCTION(BlueprintCallable)
 	FContentTestRecord MakeRecord(float Amount, int32 Times);
@@ -62,6 +69,12 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void Touch();
+
+	UFUNCTION(BlueprintCallable)
+	int32 GetTicks();
+
+	UFUNCTION(BlueprintCallable)
+	bool HasBegun();
 
 	// Broadcasts OnChanged.
 	UFUNCTION(BlueprintCallable)
