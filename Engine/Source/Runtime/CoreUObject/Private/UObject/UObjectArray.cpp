@@ -15,8 +15,7 @@ FUObjectArray::FUObjectArray() : FreeList(new FFreeList) {}
 
 FUObjectArray::~FUObjectArray()
 {
-	// Objects still alive at exit outlive the array's owner only in static destruction order;
-	// their slots are left as they are.
+	// The chunks stay: objects alive at exit still point into them.
 	delete FreeList;
 }
 

@@ -1,7 +1,7 @@
 #include "UObjectHashTables.h"
 
 #include "Misc/ScopeLock.h"
-#include "UObject/UObjectBase.h"
+#include "UObject/ObjectCore.h"
 
 FUObjectHashTables& FUObjectHashTables::Get()
 {
@@ -13,7 +13,7 @@ void FUObjectHashTables::Add(UObjectBase* Object)
 {
 	FScopeLock Guard(&Lock);
 	ByName.FindOrAdd(Object->GetFName()).Add(Object);
-	ByOuter.FindOrAdd(reinterpret_cast<const UObjectBase*>(Object->GetOuter())).Add(Object);
+	ByOuter.FindOrAdd(static_cast<const UObjectBase*>(Object->GetOuter())).Add(Object);
 	Addresses.Add(Object);
 }
 
@@ -29,7 +29,7 @@ void FUObjectHashTables::Remove(UObjectBase* Object)
 			ByName.Remove(Object->GetFName());
 		}
 	}
-	const UObjectBase* Outer = reinterpret_cast<const UObjectBase*>(Object->GetOuter());
+	const UObjectBase* Outer = static_cast<const UObjectBase*>(Object->GetOuter());
 	if (TArray<UObjectBase*>* Inners = ByOuter.Find(Outer))
 	{
 		Inners->RemoveSingle(Object);
@@ -47,7 +47,7 @@ UObjectBase* FUObjectHashTables::FindInOuter(const UObjectBase* Outer, FName Nam
 	{
 		for (UObjectBase* Candidate : *Named)
 		{
-			if (reinterpret_cast<const UObjectBase*>(Candidate->GetOuter()) == Outer)
+			if (static_cast<const UObjectBase*>(Candidate->GetOuter()) == Outer)
 			{
 				return Candidate;
 			}
