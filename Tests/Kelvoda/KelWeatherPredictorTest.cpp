@@ -136,6 +136,12 @@ struct FFailedLoadCase
 	const TCHAR* Error;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const FFailedLoadCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class KelWeatherPredictorFailedLoadTest
 	: public KelWeatherPredictorTest
 	, public testing::WithParamInterface<FFailedLoadCase>

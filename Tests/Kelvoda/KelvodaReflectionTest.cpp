@@ -43,6 +43,12 @@ namespace
 		TArray<FString> NativeFunctions;
 	};
 
+	// Names the case in test listings instead of dumping its bytes.
+	inline void PrintTo(const FClassCase& Case, std::ostream* Stream)
+	{
+		*Stream << TCHAR_TO_UTF8(Case.Name);
+	}
+
 	class KelvodaClassTest : public testing::TestWithParam<FClassCase>
 	{
 	};

@@ -15,6 +15,12 @@ namespace
 		FRotator ExpectedRotation;
 	};
 
+	// Names the case in test listings instead of dumping its bytes.
+	inline void PrintTo(const FRootCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
+
 	class RootGrowthTest : public testing::TestWithParam<FRootCase>
 	{
 	protected:

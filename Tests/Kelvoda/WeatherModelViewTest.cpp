@@ -86,6 +86,12 @@ struct FConditionCase
 	EWeatherCondition Expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const FConditionCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class WeatherConditionTest : public testing::TestWithParam<FConditionCase>
 {
 };
@@ -117,6 +123,12 @@ struct FClampCase
 	float ExpectedPrecipitation;
 	EWeatherCondition ExpectedCondition;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const FClampCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 class WeatherClampTest : public testing::TestWithParam<FClampCase>
 {
@@ -205,6 +217,12 @@ struct FShapeCase
 	const char* Name;
 	void (*Break)(FWeatherModel& Model);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const FShapeCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 class WeatherShapeTest : public testing::TestWithParam<FShapeCase>
 {
