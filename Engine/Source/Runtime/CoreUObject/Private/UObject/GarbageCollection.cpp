@@ -161,9 +161,8 @@ namespace
 		return Unreachable;
 	}
 
-	void DestroyObject(UObject* Object)
+	void DestroyObject(UObject* Object, int32 Alignment)
 	{
-		const int32 Alignment = Object->GetClass()->GetMinAlignment();
 		Object->~UObject();
 		FreeObjectMemory(Object, Alignment);
 	}
@@ -185,9 +184,15 @@ namespace
 		{
 			Object->ConditionalFinishDestroy();
 		}
+		// Alignments first: a class may go in the same collection as its objects.
+		TArray<int32> Alignments;
 		for (UObject* Object : Ready)
 		{
-			DestroyObject(Object);
+			Alignments.Add(Object->GetClass()->GetMinAlignment());
+		}
+		for (int32 Index = 0; Index < Ready.Num(); ++Index)
+		{
+			DestroyObject(Ready[Index], Alignments[Index]);
 		}
 		InOutDestroyed += Ready.Num();
 		return Pending.Num();
