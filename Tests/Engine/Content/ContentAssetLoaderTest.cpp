@@ -130,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FAssetLoadErrorCase{"UnknownProperty", "Bad/A.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cots=3\n",
                             "/AssetTest/Bad/A.A", "<dir>Bad/A.asset:2: Asset: unknown property 'Cots' on class ContentTestDataAsset"},
-        FAssetLoadErrorCase{"WrongValue", "Bad/B.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cost=\"three\"\n",
-                            "/AssetTest/Bad/B.B", "<dir>Bad/B.asset:2: Asset: property 'Cost': '\"three\"' is not a value of type int32"},
+        FAssetLoadErrorCase{
+            "WrongValue", "Bad/B.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\nSet Cost=\"three\"\n", "/AssetTest/Bad/B.B",
+            "<dir>Bad/B.asset:2: Asset: property 'Cost': expected an integer from -2147483648 to 2147483647 (int32), found '\"three\"'"},
         FAssetLoadErrorCase{"UnknownClass", "Bad/C.asset", "Asset /Script/ContentTestTypes.Nothing\n", "/AssetTest/Bad/C.C",
                             "<dir>Bad/C.asset:1: Asset: unknown class '/Script/ContentTestTypes.Nothing'"},
         FAssetLoadErrorCase{

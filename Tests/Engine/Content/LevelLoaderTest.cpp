@@ -151,15 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
         FLoaderErrorCase{
             "WrongValue",
             "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=many\nEnd\nEnd\n",
-            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': 'many' is not a value of type int32"},
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': expected an integer from -2147483648 to 2147483647 "
+            "(int32), found 'many'"},
         FLoaderErrorCase{
             "TextAfterValue",
             "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Count=3 4\nEnd\nEnd\n",
-            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': '3 4' is not a value of type int32"},
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Count': '3 4': unexpected '4' after the value"},
         FLoaderErrorCase{
             "UnknownEnumerator",
             "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet Mood=Sleepy\nEnd\nEnd\n",
-            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Mood': 'Sleepy' is not a value of type EContentTestMood"},
+            "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Mood': expected an enumerator of EContentTestMood, found "
+            "'Sleepy'"},
+        FLoaderErrorCase{"WrongField",
+                         "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet "
+                         "Record=(Amount=much,Count=2)\nEnd\nEnd\n",
+                         "Content/Maps/Test.level:4: Actor 'A' component 'C': property 'Record': Amount (float): expected a number "
+                         "(float), found 'much,Count=2)'"},
         FLoaderErrorCase{
             "DelegateBySet",
             "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestComponent\nSet "

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         FResolveErrorCase{"ArgumentsToNone", "At 1 Call A.T.Touch(Now=1)\n",
                           "Content/Maps/Test.level:6: Call 'A.T.Touch': Touch has no parameter 'Now'; it takes no arguments"},
         FResolveErrorCase{"WrongValue", "At 1 Call A.T.Twice(Value=\"two\")\n",
-                          "Content/Maps/Test.level:6: Call 'A.T.Twice': argument 'Value': '\"two\"' is not a value of type float"},
+                          "Content/Maps/Test.level:6: Call 'A.T.Twice': argument 'Value': expected a number (float), found '\"two\"'"},
         FResolveErrorCase{
             "ReferenceToNothing", "At 1 Call Nothing = A.T.Touch()\nAt 2 Call A.T.Twice(Value=@Nothing)\n",
             "Content/Maps/Test.level:7: Call 'A.T.Twice': argument 'Value' refers to '@Nothing', but that call returns nothing"},

@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ExtraArgument", ExtraArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
             "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': PredictWeather has no parameter 'Tomorrow'"},
         FBadInputCase{"WrongArgument", WrongArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
-                      "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'DayOfYear': 'soon' is not a "
-                      "value of type float"},
+                      "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'DayOfYear': expected a number "
+                      "(float), found 'soon'"},
         FBadInputCase{"UnknownResult", UnknownResultLevel.c_str(), "/Game/Maps/Bad", 1,
                       "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'PreviousTemp' refers to "
                       "'@Day0', which no call names"},

@@ -1,5 +1,6 @@
 #include "Content/ContentPropertyWriter.h"
 
+#include "Misc/OutputDeviceCapture.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/UnrealType.h"
@@ -16,6 +17,19 @@ namespace
 			}
 		}
 		return true;
+	}
+
+	// The reason the property gave, without its own name and type in front; they are known here.
+	FString ImportFailure(const FProperty* Property, const FString& Text, const FOutputDeviceCapture& Reasons)
+	{
+		const TArray<FOutputDeviceCapture::FCapturedLine> Lines = Reasons.GetLines();
+		if (Lines.IsEmpty())
+		{
+			return FString::Printf(TEXT("'%s' is not a value of type %s"), *Text, *Property->GetCPPType());
+		}
+		const FString Own = FString::Printf(TEXT("%s (%s): "), *Property->GetName(), *Property->GetCPPType());
+		const FString& Reason = Lines[0].Message;
+		return Reason.StartsWith(Own, ESearchCase::CaseSensitive) ? Reason.Mid(Own.Len()) : Reason;
 	}
 
 	bool SetOne(UObject* Object, const FPropertyAssignment& Assignment, FString& OutProblem)
@@ -61,10 +75,16 @@ bool FContentPropertyWriter::Apply(UObject* Object, const TArray<FPropertyAssign
 
 bool FContentPropertyWriter::ImportValue(const FProperty* Property, const FString& Text, void* Value, UObject* Owner, FString& OutProblem)
 {
-	const TCHAR* Rest = Property->ImportText_Direct(*Text, Value, Owner, 0);
-	if (!Rest || !IsBlankRest(Rest))
+	FOutputDeviceCapture Reasons(false);
+	const TCHAR* Rest = Property->ImportText_Direct(*Text, Value, Owner, 0, &Reasons);
+	if (!Rest)
 	{
-		OutProblem = FString::Printf(TEXT("'%s' is not a value of type %s"), *Text, *Property->GetCPPType());
+		OutProblem = ImportFailure(Property, Text, Reasons);
+		return false;
+	}
+	if (!IsBlankRest(Rest))
+	{
+		OutProblem = FString::Printf(TEXT("'%s': unexpected '%s' after the value"), *Text, *FString(Rest).TrimStartAndEnd());
 		return false;
 	}
 	return true;
