@@ -227,3 +227,15 @@ TEST(KelWeatherPredictor, NeverTicks)
 {
 	EXPECT_FALSE(GetDefault<UKelWeatherPredictor>()->PrimaryComponentTick.bCanEverTick);
 }
+
+TEST_F(KelWeatherPredictorTest, UnreadableFileIsReportedAndKeepsTheModel)
+{
+	ASSERT_TRUE(Predictor->LoadModel(WriteModel("good.json", BiasModel)));
+	Capture.Clear();
+
+	// A regular file whose first bytes cannot be read: the start of this process's memory is unmapped.
+	const FString Path = TEXT("/proc/self/mem");
+	EXPECT_FALSE(Predictor->LoadModel(Path));
+	ExpectLogTemp({{ELogVerbosity::Warning, Trying(Path)}, {ELogVerbosity::Error, TEXT("File exists but could not read it")}});
+	EXPECT_EQ(Predict().Temperature, 11.f);
+}
