@@ -7,7 +7,7 @@ bash Scripts/install-deps.sh
 
 Presets=("$@")
 if [ ${#Presets[@]} -eq 0 ]; then
-	Presets=(default asan)
+	Presets=(default asan tsan)
 fi
 
 for Preset in "${Presets[@]}"; do
