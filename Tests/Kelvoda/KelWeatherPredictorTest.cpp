@@ -212,7 +212,8 @@ TEST_F(KelWeatherPredictorPlayTest, BeginPlayLoadsTheProjectModel)
 	UKelWeatherPredictor* Predictor = SpawnWithComponent<UKelWeatherPredictor>(TEXT("Station"));
 	World->BeginPlay();
 
-	const FString Expected = FPaths::ProjectDir() / TEXT("Models/weather_model.json");
+	ASSERT_TRUE(FPaths::ProjectDir().EndsWith(TEXT("/")));
+	const FString Expected = FPaths::ProjectDir() + TEXT("Models/weather_model.json");
 	EXPECT_TRUE(Capture.ContainsMessage(*Trying(Expected)));
 	EXPECT_TRUE(Capture.ContainsMessage(TEXT("Weather model loaded successfully")));
 	EXPECT_EQ(Capture.CountLines(FName(TEXT("LogTemp")), ELogVerbosity::Error), 0);
