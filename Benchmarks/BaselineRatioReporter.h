@@ -14,8 +14,7 @@ class FBaselineRatioReporter : public benchmark::ConsoleReporter
 {
 public:
 	// Pairs of (measured, baseline) benchmark names.
-	explicit FBaselineRatioReporter(std::vector<std::pair<std::string, std::string>> InComparisons)
-		: Comparisons(std::move(InComparisons))
+	explicit FBaselineRatioReporter(std::vector<std::pair<std::string, std::string>> InComparisons) : Comparisons(std::move(InComparisons))
 	{
 	}
 

@@ -19,8 +19,7 @@ namespace
 	{
 		for (auto _ : State)
 		{
-			FWeatherPrediction Result =
-				Predictor->PredictWeather(Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4], Inputs[5]);
+			FWeatherPrediction Result = Predictor->PredictWeather(Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4], Inputs[5]);
 			benchmark::DoNotOptimize(Result);
 		}
 	}

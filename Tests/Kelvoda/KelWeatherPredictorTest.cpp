@@ -33,15 +33,12 @@ namespace
 		void SetUp() override
 		{
 			Folder = std::filesystem::temp_directory_path() /
-				("KelWeatherPredictorTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+			         ("KelWeatherPredictorTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 			std::filesystem::create_directories(Folder);
 			Predictor = NewObject<UKelWeatherPredictor>();
 		}
 
-		void TearDown() override
-		{
-			std::filesystem::remove_all(Folder);
-		}
+		void TearDown() override { std::filesystem::remove_all(Folder); }
 
 		FString WriteModel(const char* FileName, const std::string& Bytes)
 		{
@@ -50,10 +47,7 @@ namespace
 			return FString(Path.string().c_str());
 		}
 
-		FWeatherPrediction Predict()
-		{
-			return Predictor->PredictWeather(100, 10, 50, 5, 3, 0);
-		}
+		FWeatherPrediction Predict() { return Predictor->PredictWeather(100, 10, 50, 5, 3, 0); }
 
 		TArray<FExpectedLine> LogTempLines() const
 		{
@@ -76,7 +70,7 @@ namespace
 			{
 				EXPECT_EQ(Actual[Index].Verbosity, Expected[Index].Verbosity) << "line " << Index;
 				EXPECT_TRUE(Actual[Index].Message.Equals(Expected[Index].Message, ESearchCase::CaseSensitive))
-					<< "line " << Index << ": " << TCHAR_TO_UTF8(*Actual[Index].Message);
+				    << "line " << Index << ": " << TCHAR_TO_UTF8(*Actual[Index].Message);
 			}
 		}
 
@@ -99,9 +93,9 @@ TEST_F(KelWeatherPredictorTest, SuccessfulLoadWritesThreeWarningsAndOneLog)
 
 	EXPECT_TRUE(Predictor->LoadModel(Path));
 	ExpectLogTemp({{ELogVerbosity::Warning, Trying(Path)},
-		{ELogVerbosity::Warning, FString::Printf(TEXT("Loaded JSON. Size: %d characters"), Text.Len())},
-		{ELogVerbosity::Warning, TEXT("Weights rows: 6 | Bias count: 5 | XMean: 6 | YMean: 5")},
-		{ELogVerbosity::Log, TEXT("Weather model loaded successfully")}});
+	               {ELogVerbosity::Warning, FString::Printf(TEXT("Loaded JSON. Size: %d characters"), Text.Len())},
+	               {ELogVerbosity::Warning, TEXT("Weights rows: 6 | Bias count: 5 | XMean: 6 | YMean: 5")},
+	               {ELogVerbosity::Log, TEXT("Weather model loaded successfully")}});
 	EXPECT_EQ(Predict().Temperature, 11.f);
 }
 
@@ -118,9 +112,10 @@ TEST_F(KelWeatherPredictorTest, EmptyObjectLoadsButLeavesTheModelEmpty)
 {
 	const FString Path = WriteModel("empty.json", "{}");
 	EXPECT_TRUE(Predictor->LoadModel(Path));
-	ExpectLogTemp({{ELogVerbosity::Warning, Trying(Path)}, {ELogVerbosity::Warning, TEXT("Loaded JSON. Size: 2 characters")},
-		{ELogVerbosity::Warning, TEXT("Weights rows: 0 | Bias count: 0 | XMean: 0 | YMean: 0")},
-		{ELogVerbosity::Log, TEXT("Weather model loaded successfully")}});
+	ExpectLogTemp({{ELogVerbosity::Warning, Trying(Path)},
+	               {ELogVerbosity::Warning, TEXT("Loaded JSON. Size: 2 characters")},
+	               {ELogVerbosity::Warning, TEXT("Weights rows: 0 | Bias count: 0 | XMean: 0 | YMean: 0")},
+	               {ELogVerbosity::Log, TEXT("Weather model loaded successfully")}});
 
 	Capture.Clear();
 	const FWeatherPrediction Result = Predict();
@@ -142,9 +137,7 @@ inline void PrintTo(const FFailedLoadCase& Case, std::ostream* Stream)
 	*Stream << Case.Name;
 }
 
-class KelWeatherPredictorFailedLoadTest
-	: public KelWeatherPredictorTest
-	, public testing::WithParamInterface<FFailedLoadCase>
+class KelWeatherPredictorFailedLoadTest : public KelWeatherPredictorTest, public testing::WithParamInterface<FFailedLoadCase>
 {
 };
 
@@ -169,11 +162,11 @@ TEST_P(KelWeatherPredictorFailedLoadTest, KeepsTheModelLoadedBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, KelWeatherPredictorFailedLoadTest,
-	testing::Values(FFailedLoadCase{"MissingFile", nullptr, TEXT("Weather model file does not exist!")},
-		FFailedLoadCase{"TopLevelArray", "[1, 2, 3]", TEXT("Failed to parse weather JSON")},
-		FFailedLoadCase{"Truncated", "{\"bias\": [1, 2", TEXT("Failed to parse weather JSON")},
-		FFailedLoadCase{"NotJson", "weights = 1", TEXT("Failed to parse weather JSON")}),
-	[](const testing::TestParamInfo<FFailedLoadCase>& Info) { return Info.param.Name; });
+                         testing::Values(FFailedLoadCase{"MissingFile", nullptr, TEXT("Weather model file does not exist!")},
+                                         FFailedLoadCase{"TopLevelArray", "[1, 2, 3]", TEXT("Failed to parse weather JSON")},
+                                         FFailedLoadCase{"Truncated", "{\"bias\": [1, 2", TEXT("Failed to parse weather JSON")},
+                                         FFailedLoadCase{"NotJson", "weights = 1", TEXT("Failed to parse weather JSON")}),
+                         [](const testing::TestParamInfo<FFailedLoadCase>& Info) { return Info.param.Name; });
 
 TEST_F(KelWeatherPredictorTest, LoadingTwiceReplacesRatherThanAppends)
 {

@@ -38,8 +38,8 @@ namespace
 		const TCHAR* Name;
 		const TCHAR* Base;
 		const TCHAR* ConfigName;
-		EClassFlags Flags;     // all present
-		EClassFlags NotFlags;  // all absent
+		EClassFlags Flags;    // all present
+		EClassFlags NotFlags; // all absent
 		TArray<FString> NativeFunctions;
 	};
 
@@ -102,7 +102,8 @@ TEST(KelvodaModule, EachHeaderRegistersItsOwnTypes)
 	}
 	ASSERT_NE(TypesByHeader.Find(TEXT("KelWeatherPredictor.h")), nullptr);
 	ASSERT_NE(TypesByHeader.Find(TEXT("RootGrowthComponent.h")), nullptr);
-	EXPECT_EQ(TypesByHeader[TEXT("KelWeatherPredictor.h")], TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;"));
+	EXPECT_EQ(TypesByHeader[TEXT("KelWeatherPredictor.h")],
+	          TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;"));
 	EXPECT_EQ(TypesByHeader[TEXT("RootGrowthComponent.h")], TEXT("class RootGrowthComponent;"));
 }
 
@@ -120,12 +121,19 @@ TEST_P(KelvodaClassTest, IsRegisteredWithItsBaseConfigFlagsAndNatives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, KelvodaClassTest,
-	testing::Values(FClassCase{TEXT("KelWeatherPredictor"), TEXT("ActorComponent"), TEXT("Engine"),
-						CLASS_Native | CLASS_RequiredAPI | CLASS_DefaultToInstanced, CLASS_Abstract | CLASS_MinimalAPI,
-						{TEXT("LoadModel"), TEXT("PredictWeather")}},
-		FClassCase{TEXT("RootGrowthComponent"), TEXT("ActorComponent"), TEXT("Engine"), CLASS_Native | CLASS_DefaultToInstanced,
-			CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI, {TEXT("BuildRoot")}}),
-	[](const testing::TestParamInfo<FClassCase>& Info) { return std::string(TCHAR_TO_UTF8(Info.param.Name)); });
+                         testing::Values(FClassCase{TEXT("KelWeatherPredictor"),
+                                                    TEXT("ActorComponent"),
+                                                    TEXT("Engine"),
+                                                    CLASS_Native | CLASS_RequiredAPI | CLASS_DefaultToInstanced,
+                                                    CLASS_Abstract | CLASS_MinimalAPI,
+                                                    {TEXT("LoadModel"), TEXT("PredictWeather")}},
+                                         FClassCase{TEXT("RootGrowthComponent"),
+                                                    TEXT("ActorComponent"),
+                                                    TEXT("Engine"),
+                                                    CLASS_Native | CLASS_DefaultToInstanced,
+                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                                                    {TEXT("BuildRoot")}}),
+                         [](const testing::TestParamInfo<FClassCase>& Info) { return std::string(TCHAR_TO_UTF8(Info.param.Name)); });
 
 TEST(KelvodaReflection, FunctionsCarryTheirFlags)
 {
@@ -137,9 +145,9 @@ TEST(KelvodaReflection, FunctionsCarryTheirFlags)
 	};
 	const EFunctionFlags Callable = FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable;
 	const FFunctionCase Cases[] = {
-		{UKelWeatherPredictor::StaticClass(), TEXT("LoadModel"), Callable},
-		{UKelWeatherPredictor::StaticClass(), TEXT("PredictWeather"), Callable},
-		{URootGrowthComponent::StaticClass(), TEXT("BuildRoot"), Callable | FUNC_HasDefaults},
+	    {UKelWeatherPredictor::StaticClass(), TEXT("LoadModel"), Callable},
+	    {UKelWeatherPredictor::StaticClass(), TEXT("PredictWeather"), Callable},
+	    {URootGrowthComponent::StaticClass(), TEXT("BuildRoot"), Callable | FUNC_HasDefaults},
 	};
 	for (const FFunctionCase& Case : Cases)
 	{
@@ -174,7 +182,7 @@ TEST(KelvodaReflection, WeatherPredictionFieldsAreReadOnlyToScripts)
 		EXPECT_FALSE(It->HasAnyPropertyFlags(CPF_Edit));
 	}
 	EXPECT_EQ(Names, (TArray<FString>{TEXT("Temperature"), TEXT("Humidity"), TEXT("DewPoint"), TEXT("Wind"), TEXT("Precipitation"),
-						 TEXT("Condition")}));
+	                                  TEXT("Condition")}));
 }
 
 TEST(KelvodaReflection, WeatherConditionIsAnEnumClassOfSevenValues)
@@ -215,7 +223,7 @@ TEST(KelvodaScriptCall, BuildRootByNameTakesGoalFirst)
 	ASSERT_TRUE(Call.IsValid()) << TCHAR_TO_UTF8(*Call.GetError());
 	ASSERT_TRUE(Call.SetArgument(TEXT("GoalTransform"), TEXT("(Translation=(X=100,Y=0,Z=0))"))) << TCHAR_TO_UTF8(*Call.GetError());
 	ASSERT_TRUE(Call.SetArgument(TEXT("CurrentTransform"), TEXT("(Translation=(X=10,Y=20,Z=30),Scale3D=(X=2,Y=2,Z=2))")))
-		<< TCHAR_TO_UTF8(*Call.GetError());
+	    << TCHAR_TO_UTF8(*Call.GetError());
 	ASSERT_TRUE(Call.Invoke(Grower)) << TCHAR_TO_UTF8(*Call.GetError());
 
 	const FTransform& Result = Call.GetReturnValue<FTransform>();

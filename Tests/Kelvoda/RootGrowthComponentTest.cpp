@@ -51,22 +51,23 @@ TEST_P(RootGrowthTest, StepsFiftyUnitsTowardTheGoalAtTheCurrentHeight)
 	EXPECT_EQ(Result.GetScale3D(), CurrentScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, RootGrowthTest,
-	testing::Values(
-		// Ten units ahead: the step overshoots the goal.
-		FRootCase{"AheadOnX", FVector(1, 2, 3), FVector(11, 2, 3), FVector(51, 2, 3), FRotator(0, 0, 0)},
-		FRootCase{"ThreeFourFive", FVector(0, 0, 0), FVector(3, 4, 0), FVector(30, 40, 0), FRotator(0, 53.13010235415598, 0)},
-		// Straight up: no horizontal step, facing up; the vertical axis swaps the up reference, hence the roll.
-		FRootCase{"StraightUp", FVector(5, 5, 5), FVector(5, 5, 105), FVector(5, 5, 5), FRotator(90, 0, 180)},
-		FRootCase{"StraightDown", FVector(5, 5, 5), FVector(5, 5, -95), FVector(5, 5, 5), FRotator(-90, 0, 0)},
-		// Up and ahead at 45 degrees: the vertical part shortens the step and is dropped from it.
-		FRootCase{"Diagonal", FVector(0, 0, 0), FVector(10, 0, 10), FVector(50 * 0.7071067811865476, 0, 0), FRotator(45, 0, 0)},
-		// Exactly one unit away: used unnormalised, which is the same step.
-		FRootCase{"UnitDistance", FVector(0, 0, 0), FVector(0, -1, 0), FVector(0, -50, 0), FRotator(0, -90, 0)},
-		FRootCase{"Coincident", FVector(8, 9, 10), FVector(8, 9, 10), FVector(8, 9, 10), FRotator(0, 0, 0)},
-		// Squared distance 1e-10, below the threshold: treated as coincident.
-		FRootCase{"WithinThreshold", FVector(8, 9, 10), FVector(8 + 1e-5, 9, 10), FVector(8, 9, 10), FRotator(0, 0, 0)}),
-	[](const testing::TestParamInfo<FRootCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Goals, RootGrowthTest,
+    testing::Values(
+        // Ten units ahead: the step overshoots the goal.
+        FRootCase{"AheadOnX", FVector(1, 2, 3), FVector(11, 2, 3), FVector(51, 2, 3), FRotator(0, 0, 0)},
+        FRootCase{"ThreeFourFive", FVector(0, 0, 0), FVector(3, 4, 0), FVector(30, 40, 0), FRotator(0, 53.13010235415598, 0)},
+        // Straight up: no horizontal step, facing up; the vertical axis swaps the up reference, hence the roll.
+        FRootCase{"StraightUp", FVector(5, 5, 5), FVector(5, 5, 105), FVector(5, 5, 5), FRotator(90, 0, 180)},
+        FRootCase{"StraightDown", FVector(5, 5, 5), FVector(5, 5, -95), FVector(5, 5, 5), FRotator(-90, 0, 0)},
+        // Up and ahead at 45 degrees: the vertical part shortens the step and is dropped from it.
+        FRootCase{"Diagonal", FVector(0, 0, 0), FVector(10, 0, 10), FVector(50 * 0.7071067811865476, 0, 0), FRotator(45, 0, 0)},
+        // Exactly one unit away: used unnormalised, which is the same step.
+        FRootCase{"UnitDistance", FVector(0, 0, 0), FVector(0, -1, 0), FVector(0, -50, 0), FRotator(0, -90, 0)},
+        FRootCase{"Coincident", FVector(8, 9, 10), FVector(8, 9, 10), FVector(8, 9, 10), FRotator(0, 0, 0)},
+        // Squared distance 1e-10, below the threshold: treated as coincident.
+        FRootCase{"WithinThreshold", FVector(8, 9, 10), FVector(8 + 1e-5, 9, 10), FVector(8, 9, 10), FRotator(0, 0, 0)}),
+    [](const testing::TestParamInfo<FRootCase>& Info) { return Info.param.Name; });
 
 TEST(RootGrowth, GoalRotationAndScaleHaveNoEffect)
 {

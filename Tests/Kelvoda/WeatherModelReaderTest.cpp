@@ -120,8 +120,8 @@ TEST(WeatherModelReader, JsonValuesOfOtherTypesUseTheirNumberReading)
 {
 	// A field that is not an array is empty; elements without a number read as 0;
 	// a weights element that is not an array is an empty row, still appended.
-	const FWeatherModel Model = ReadJson(
-		TEXT("{\"bias\": 4, \"X_mean\": [\"2.5\", true, false, null, {}, [1], \"abc\"], \"weights\": [7, [1, 2], \"x\"]}"));
+	const FWeatherModel Model =
+	    ReadJson(TEXT("{\"bias\": 4, \"X_mean\": [\"2.5\", true, false, null, {}, [1], \"abc\"], \"weights\": [7, [1, 2], \"x\"]}"));
 	EXPECT_TRUE(Model.Bias.IsEmpty());
 	EXPECT_EQ(Model.XMean, (TArray<float>{2.5f, 1, 0, 0, 0, 0, 0}));
 	ASSERT_EQ(Model.Weights.Num(), 3);

@@ -103,14 +103,14 @@ TEST_P(WeatherConditionTest, ChoosesFromClampedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WeatherConditionTest,
-	testing::Values(FConditionCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCondition::Cloudy},
-		FConditionCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCondition::Clear},
-		FConditionCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCondition::Snow},
-		FConditionCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCondition::Rain},
-		FConditionCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCondition::Snow},
-		FConditionCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCondition::Cloudy},
-		FConditionCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCondition::Clear}),
-	[](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
+                         testing::Values(FConditionCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCondition::Cloudy},
+                                         FConditionCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCondition::Clear},
+                                         FConditionCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCondition::Snow},
+                                         FConditionCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCondition::Rain},
+                                         FConditionCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCondition::Snow},
+                                         FConditionCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCondition::Cloudy},
+                                         FConditionCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCondition::Clear}),
+                         [](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
 
 struct FClampCase
 {
@@ -139,7 +139,7 @@ TEST_P(WeatherClampTest, ClampsTemperatureHumidityAndPrecipitation)
 	const FClampCase& Case = GetParam();
 	// Previous temperature 0 and humidity 0, so the outputs are the predicted values.
 	const FWeatherPrediction Result =
-		PredictWith(BiasOnlyModel({Case.TemperatureChange, Case.HumidityChange, 0, 0, Case.PrecipitationOutput}), {1, 0, 0, 0, 0, 0});
+	    PredictWith(BiasOnlyModel({Case.TemperatureChange, Case.HumidityChange, 0, 0, Case.PrecipitationOutput}), {1, 0, 0, 0, 0, 0});
 	EXPECT_EQ(Result.Temperature, Case.ExpectedTemperature);
 	EXPECT_EQ(Result.Humidity, Case.ExpectedHumidity);
 	EXPECT_EQ(Result.Precipitation, Case.ExpectedPrecipitation);
@@ -149,13 +149,13 @@ TEST_P(WeatherClampTest, ClampsTemperatureHumidityAndPrecipitation)
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Bounds, WeatherClampTest,
-	testing::Values(FClampCase{"HotClampsTo50", 73, 50, 0, 50, 50, 0, EWeatherCondition::Cloudy},
-		FClampCase{"ColdClampsToMinus40", -55, 50, 0, -40, 50, 0, EWeatherCondition::Cloudy},
-		FClampCase{"NegativeHumidityClampsTo0", 10, -3, 0, 10, 0, 0, EWeatherCondition::Cloudy},
-		FClampCase{"HumidityAbove100ClampsAndIsClear", 10, 120, 0, 10, 100, 0, EWeatherCondition::Clear},
-		FClampCase{"NegativePrecipitationClampsTo0", 10, 50, -2, 10, 50, 0, EWeatherCondition::Cloudy},
-		FClampCase{"NotANumberGoesToTheBounds", NaN, NaN, NaN, 50, 100, 0, EWeatherCondition::Clear}),
-	[](const testing::TestParamInfo<FClampCase>& Info) { return Info.param.Name; });
+                         testing::Values(FClampCase{"HotClampsTo50", 73, 50, 0, 50, 50, 0, EWeatherCondition::Cloudy},
+                                         FClampCase{"ColdClampsToMinus40", -55, 50, 0, -40, 50, 0, EWeatherCondition::Cloudy},
+                                         FClampCase{"NegativeHumidityClampsTo0", 10, -3, 0, 10, 0, 0, EWeatherCondition::Cloudy},
+                                         FClampCase{"HumidityAbove100ClampsAndIsClear", 10, 120, 0, 10, 100, 0, EWeatherCondition::Clear},
+                                         FClampCase{"NegativePrecipitationClampsTo0", 10, 50, -2, 10, 50, 0, EWeatherCondition::Cloudy},
+                                         FClampCase{"NotANumberGoesToTheBounds", NaN, NaN, NaN, 50, 100, 0, EWeatherCondition::Clear}),
+                         [](const testing::TestParamInfo<FClampCase>& Info) { return Info.param.Name; });
 
 TEST(WeatherModelView, DewPointAndWindCarryNotANumber)
 {
@@ -237,15 +237,22 @@ TEST_P(WeatherShapeTest, RefusesShapesThatWouldReadOutsideAnArray)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WeatherShapeTest,
-	testing::Values(FShapeCase{"ShortXMean", [](FWeatherModel& M) { M.XMean.Pop(); }},
-		FShapeCase{"ShortXStd", [](FWeatherModel& M) { M.XStd.Pop(); }},
-		FShapeCase{"FiveWeightRows", [](FWeatherModel& M) { M.Weights.Pop(); }},
-		FShapeCase{"FirstRowShorterThanFive", [](FWeatherModel& M) { for (TArray<float>& Row : M.Weights) { Row.Pop(); } }},
-		FShapeCase{"LaterRowShorterThanFirst", [](FWeatherModel& M) { M.Weights[4].Pop(); }},
-		FShapeCase{"ShortBias", [](FWeatherModel& M) { M.Bias.Pop(); }},
-		FShapeCase{"ShortYMean", [](FWeatherModel& M) { M.YMean.Pop(); }},
-		FShapeCase{"ShortYStd", [](FWeatherModel& M) { M.YStd.Pop(); }}),
-	[](const testing::TestParamInfo<FShapeCase>& Info) { return Info.param.Name; });
+                         testing::Values(FShapeCase{"ShortXMean", [](FWeatherModel& M) { M.XMean.Pop(); }},
+                                         FShapeCase{"ShortXStd", [](FWeatherModel& M) { M.XStd.Pop(); }},
+                                         FShapeCase{"FiveWeightRows", [](FWeatherModel& M) { M.Weights.Pop(); }},
+                                         FShapeCase{"FirstRowShorterThanFive",
+                                                    [](FWeatherModel& M)
+                                                    {
+	                                                    for (TArray<float>& Row : M.Weights)
+	                                                    {
+		                                                    Row.Pop();
+	                                                    }
+                                                    }},
+                                         FShapeCase{"LaterRowShorterThanFirst", [](FWeatherModel& M) { M.Weights[4].Pop(); }},
+                                         FShapeCase{"ShortBias", [](FWeatherModel& M) { M.Bias.Pop(); }},
+                                         FShapeCase{"ShortYMean", [](FWeatherModel& M) { M.YMean.Pop(); }},
+                                         FShapeCase{"ShortYStd", [](FWeatherModel& M) { M.YStd.Pop(); }}),
+                         [](const testing::TestParamInfo<FShapeCase>& Info) { return Info.param.Name; });
 
 TEST(WeatherModelView, ExtraRowsAndEntriesAreAllowed)
 {

@@ -54,14 +54,14 @@ bool UKelWeatherPredictor::LoadModel(FString FilePath)
 	Weights = MoveTemp(Model.Weights);
 	Bias = MoveTemp(Model.Bias);
 
-	UE_LOG(LogTemp, Warning, TEXT("Weights rows: %d | Bias count: %d | XMean: %d | YMean: %d"), Weights.Num(), Bias.Num(),
-		XMean.Num(), YMean.Num());
+	UE_LOG(LogTemp, Warning, TEXT("Weights rows: %d | Bias count: %d | XMean: %d | YMean: %d"), Weights.Num(), Bias.Num(), XMean.Num(),
+	       YMean.Num());
 	UE_LOG(LogTemp, Log, TEXT("Weather model loaded successfully"));
 	return true;
 }
 
-FWeatherPrediction UKelWeatherPredictor::PredictWeather(float DayOfYear, float PreviousTemp, float PreviousHumidity,
-	float PreviousDewPoint, float PreviousWind, float PreviousPrecipitation)
+FWeatherPrediction UKelWeatherPredictor::PredictWeather(float DayOfYear, float PreviousTemp, float PreviousHumidity, float PreviousDewPoint,
+                                                        float PreviousWind, float PreviousPrecipitation)
 {
 	const FWeatherModelView Model{Weights, Bias, XMean, XStd, YMean, YStd};
 	if (!Model.IsLoaded())
@@ -75,12 +75,12 @@ FWeatherPrediction UKelWeatherPredictor::PredictWeather(float DayOfYear, float P
 	if (!Model.HasPredictableShape())
 	{
 		UE_LOG(LogTemp, Error,
-			TEXT("Weather model has the wrong shape: it needs 6 entries in X_mean and X_std, 6 rows of weights with at least 5 "
-				 "columns each, and bias, y_mean and y_std as long as a row. Fix the model file and load it again."));
+		       TEXT("Weather model has the wrong shape: it needs 6 entries in X_mean and X_std, 6 rows of weights with at least 5 "
+		            "columns each, and bias, y_mean and y_std as long as a row. Fix the model file and load it again."));
 		return FWeatherPrediction();
 	}
 
-	const float Inputs[FWeatherModelView::NumInputs] = {
-		DayOfYear, PreviousTemp, PreviousHumidity, PreviousDewPoint, PreviousWind, PreviousPrecipitation};
+	const float Inputs[FWeatherModelView::NumInputs] = {DayOfYear,        PreviousTemp, PreviousHumidity,
+	                                                    PreviousDewPoint, PreviousWind, PreviousPrecipitation};
 	return Model.Predict(Inputs);
 }

@@ -55,7 +55,7 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Weather")
 	FWeatherPrediction PredictWeather(float DayOfYear, float PreviousTemp, float PreviousHumidity, float PreviousDewPoint,
-		float PreviousWind, float PreviousPrecipitation);
+	                                  float PreviousWind, float PreviousPrecipitation);
 
 protected:
 	virtual void BeginPlay() override;
