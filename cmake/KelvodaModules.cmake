@@ -7,7 +7,8 @@
 set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof -Wno-array-bounds -Wno-maybe-uninitialized)
 
 # Modules are static libraries linked whole: their registrations run from static initialisers
-# that nothing references by name.
+# that nothing references by name. A module brings the modules it depends on; naming one of those
+# again beside it links that archive twice, and its symbols with it.
 function(kel_link_modules Target Visibility)
 	foreach(Module IN LISTS ARGN)
 		target_link_libraries(${Target} ${Visibility} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${Module}>")
