@@ -127,7 +127,8 @@ TEST_F(KelWeatherPredictorTest, EmptyObjectLoadsButLeavesTheModelEmpty)
 struct FFailedLoadCase
 {
 	const char* Name;
-	const char* Contents; // null: no file at all
+	const char* Contents; // written to a fresh file; null to load ExistingPath instead
+	const TCHAR* ExistingPath;
 	const TCHAR* Error;
 };
 
@@ -147,7 +148,7 @@ TEST_P(KelWeatherPredictorFailedLoadTest, KeepsTheModelLoadedBefore)
 	Capture.Clear();
 
 	const FFailedLoadCase& Case = GetParam();
-	const FString Path = Case.Contents ? WriteModel("bad.json", Case.Contents) : FString(TEXT("/nonexistent/weather_model.json"));
+	const FString Path = Case.Contents ? WriteModel("bad.json", Case.Contents) : FString(Case.ExistingPath);
 	EXPECT_FALSE(Predictor->LoadModel(Path));
 
 	TArray<FExpectedLine> Expected = {{ELogVerbosity::Warning, Trying(Path)}};
@@ -162,10 +163,14 @@ TEST_P(KelWeatherPredictorFailedLoadTest, KeepsTheModelLoadedBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, KelWeatherPredictorFailedLoadTest,
-                         testing::Values(FFailedLoadCase{"MissingFile", nullptr, TEXT("Weather model file does not exist!")},
-                                         FFailedLoadCase{"TopLevelArray", "[1, 2, 3]", TEXT("Failed to parse weather JSON")},
-                                         FFailedLoadCase{"Truncated", "{\"bias\": [1, 2", TEXT("Failed to parse weather JSON")},
-                                         FFailedLoadCase{"NotJson", "weights = 1", TEXT("Failed to parse weather JSON")}),
+                         testing::Values(FFailedLoadCase{"MissingFile", nullptr, TEXT("/nonexistent/weather_model.json"),
+                                                         TEXT("Weather model file does not exist!")},
+                                         // A regular file whose first bytes cannot be read: the start of the process's memory is unmapped.
+                                         FFailedLoadCase{"UnreadableFile", nullptr, TEXT("/proc/self/mem"),
+                                                         TEXT("File exists but could not read it")},
+                                         FFailedLoadCase{"TopLevelArray", "[1, 2, 3]", nullptr, TEXT("Failed to parse weather JSON")},
+                                         FFailedLoadCase{"Truncated", "{\"bias\": [1, 2", nullptr, TEXT("Failed to parse weather JSON")},
+                                         FFailedLoadCase{"NotJson", "weights = 1", nullptr, TEXT("Failed to parse weather JSON")}),
                          [](const testing::TestParamInfo<FFailedLoadCase>& Info) { return Info.param.Name; });
 
 TEST_F(KelWeatherPredictorTest, LoadingTwiceReplacesRatherThanAppends)
@@ -220,16 +225,4 @@ TEST_F(KelWeatherPredictorPlayTest, BeginPlayLoadsTheProjectModel)
 TEST(KelWeatherPredictor, NeverTicks)
 {
 	EXPECT_FALSE(GetDefault<UKelWeatherPredictor>()->PrimaryComponentTick.bCanEverTick);
-}
-
-TEST_F(KelWeatherPredictorTest, UnreadableFileIsReportedAndKeepsTheModel)
-{
-	ASSERT_TRUE(Predictor->LoadModel(WriteModel("good.json", BiasModel)));
-	Capture.Clear();
-
-	// A regular file whose first bytes cannot be read: the start of this process's memory is unmapped.
-	const FString Path = TEXT("/proc/self/mem");
-	EXPECT_FALSE(Predictor->LoadModel(Path));
-	ExpectLogTemp({{ELogVerbosity::Warning, Trying(Path)}, {ELogVerbosity::Error, TEXT("File exists but could not read it")}});
-	EXPECT_EQ(Predict().Temperature, 11.f);
 }
