@@ -348,7 +348,9 @@ TEST_F(ArrayTest, CopyIsDeepAndMoveLeavesTheSourceEmpty)
 	EXPECT_EQ(Copy[0].Value, 1);
 	EXPECT_EQ(FTracked::Alive, 2);
 
-	Copy = Copy;
+	// Through a reference, so that the compiler does not refuse the self-assignment it can see.
+	const TArray<FTracked>& Self = Copy;
+	Copy = Self;
 	EXPECT_EQ(Copy.Num(), 2);
 }
 
