@@ -92,6 +92,19 @@ namespace
 		EXPECT_FALSE(fs::exists(Output / "Generated"));
 	}
 
+	TEST_F(HeaderToolProgram, ReadsTheManifestsItIsGivenAndRefusesAMissingOne)
+	{
+		const std::string Header = "Tests/Engine/Programs/HeaderTool/Fixtures/Events/Events.h";
+		const std::string Manifests = std::string(" --manifest '") + HEADERTOOL_MANIFESTS_DIR + "/CoreUObject.manifest' --manifest '" +
+		                              HEADERTOOL_MANIFESTS_DIR + "/Engine.manifest' ";
+		ASSERT_EQ(Run("Example", Manifests + Header), 0) << Read(Output / "stderr.txt");
+		EXPECT_EQ(Read(Output / "Generated" / "Events.gen.cpp"), Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Events" / "Events.gen.cpp"));
+
+		const std::string Missing = (Output / "Missing.manifest").string();
+		EXPECT_EQ(Run("Example", "--manifest '" + Missing + "' " + Header), 1);
+		EXPECT_EQ(Read(Output / "stderr.txt"), Missing + ":1:1: error: cannot read the manifest; build the module that writes it first\n");
+	}
+
 	TEST_F(HeaderToolProgram, RefusesAHeaderOutsideTheRoot)
 	{
 		const fs::path Outside = Output / "Outside.h";
