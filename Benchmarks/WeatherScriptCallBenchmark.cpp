@@ -3,10 +3,9 @@
 
 #include "BaselineRatioReporter.h"
 
-#include "Async/TaskGraphInterfaces.h"
 #include "Misc/Paths.h"
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
-#include "UObject/CodeGen.h"
+#include "TestEngine.h"
 #include "UObject/ScriptCall.h"
 
 namespace
@@ -45,8 +44,7 @@ BENCHMARK(PredictWeatherByName);
 
 int main(int argc, char** argv)
 {
-	FTaskGraphInterface::Get().AttachToThread(ENamedThreads::GameThread);
-	ProcessNewlyLoadedUObjects();
+	FTestEngine::Start();
 
 	Predictor = NewObject<UKelWeatherPredictor>();
 	Predictor->AddToRoot();
@@ -60,6 +58,6 @@ int main(int argc, char** argv)
 	FBaselineRatioReporter Reporter(std::vector<std::pair<std::string, std::string>>{{"PredictWeatherByName", "PredictWeatherDirect"}});
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	benchmark::Shutdown();
-	FTaskGraphInterface::Shutdown();
+	FTestEngine::Stop();
 	return 0;
 }

@@ -33,7 +33,7 @@ namespace
 	class KelvodaGameSample : public testing::Test
 	{
 	protected:
-		FTempProject Project{"Sample"};
+		FTempProject Project;
 
 		void SetUp() override
 		{
@@ -134,7 +134,7 @@ namespace
 TEST_P(KelvodaGameBadInput, ExitsNonZeroNamingThePlace)
 {
 	const FBadInputCase& Case = GetParam();
-	FTempProject Project(Case.Name);
+	FTempProject Project;
 	if (Case.Level)
 	{
 		Project.Write("Content/Maps/Bad.level", Case.Level);
@@ -236,7 +236,7 @@ TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)
 
 TEST(KelvodaGameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
 {
-	FTempProject Project("NoDefaultMap");
+	FTempProject Project;
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
 	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
 	EXPECT_NE(Run.Output.find("no level given and Config/DefaultEngine.ini sets no GameDefaultMap"), std::string::npos) << Run.Output;
