@@ -1,5 +1,6 @@
-// A script call of PredictWeather by name (function lookup, parameter block, thunk) against the
-// direct C++ call, with the project's model loaded.
+// A script call of PredictWeather by name (function lookup, parameter block, thunk), and the
+// same call prepared once and repeated, against the direct C++ call, with the project's model
+// loaded.
 
 #include "BaselineRatioReporter.h"
 
@@ -37,10 +38,30 @@ namespace
 			benchmark::DoNotOptimize(Result);
 		}
 	}
+
+	void PredictWeatherPrepared(benchmark::State& State)
+	{
+		FScriptCall Call = FScriptCall::Prepare(Predictor, TEXT("PredictWeather"));
+		for (auto _ : State)
+		{
+			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Inputs)); ++Index)
+			{
+				Call.SetArgumentValue(Index, Inputs[Index]);
+			}
+			Call.Invoke();
+			FWeatherPrediction Result = Call.GetReturnValue<FWeatherPrediction>();
+			benchmark::DoNotOptimize(Result);
+		}
+		if (!Call.GetError().IsEmpty())
+		{
+			State.SkipWithError(TCHAR_TO_UTF8(*Call.GetError()));
+		}
+	}
 }
 
 BENCHMARK(PredictWeatherDirect);
 BENCHMARK(PredictWeatherByName);
+BENCHMARK(PredictWeatherPrepared);
 
 int main(int argc, char** argv)
 {
@@ -54,10 +75,8 @@ int main(int argc, char** argv)
 		return 1;
 	}
 
-	benchmark::Initialize(&argc, argv);
-	FBaselineRatioReporter Reporter(std::vector<std::pair<std::string, std::string>>{{"PredictWeatherByName", "PredictWeatherDirect"}});
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	benchmark::Shutdown();
+	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(
+	    argc, argv, {{"PredictWeatherByName", "PredictWeatherDirect"}, {"PredictWeatherPrepared", "PredictWeatherDirect"}});
 	FTestEngine::Stop();
-	return 0;
+	return ExitCode;
 }

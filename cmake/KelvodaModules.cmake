@@ -1,10 +1,13 @@
 # Modules, reflection and tests of the project, each declared in one call.
 
-# offsetof on reflected classes is how the generated tables find their members. GCC 12's
-# array-bounds and maybe-uninitialized analyses report standard-library code falsely once it is
-# optimised (std::string moves, std::invoke through member pointers); the sanitizer builds check
+# offsetof on reflected classes is how the generated tables find their members.
+set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof)
+# GCC 12's array-bounds and maybe-uninitialized analyses report standard-library code falsely once it
+# is optimised (std::string moves, std::invoke through member pointers); the sanitizer builds check
 # what they would.
-set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof -Wno-array-bounds -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+	list(APPEND KELVODA_WARNINGS -Wno-array-bounds -Wno-maybe-uninitialized)
+endif()
 
 # Modules are static libraries linked whole: their registrations run from static initialisers
 # that nothing references by name. A target names every module it uses directly, even one that

@@ -68,7 +68,7 @@ std::string FGeneratedHeaderWriter::Preamble() const
 	}
 	if (HasSingleCastDelegate(Header))
 	{
-		Writer.Line("struct FScriptDelegate;");
+		Writer.Line("class FScriptDelegate;");
 	}
 	return Writer.GetText();
 }

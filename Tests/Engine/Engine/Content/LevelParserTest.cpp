@@ -333,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "refer only to earlier results"},
         FLevelErrorCase{"ResultNameTwice", "Level\nAt 1 Call Day = A.F()\nAt 2 Call day = A.G()\n",
                         "Content/Maps/Test.level:3: Call 'day': the result name is already used on line 2"},
+        FLevelErrorCase{"ResultNameThriceOutOfFrameOrder", "Level\nAt 3 Call Day = A.F()\nAt 2 Call Day = A.G()\nAt 1 Call Day = A.H()\n",
+                        "Content/Maps/Test.level:4: Call 'Day': the result name is already used on line 2"},
         FLevelErrorCase{"InputTooShort", "Level\nAt 1 Input IA_Move\n",
                         "Content/Maps/Test.level:2: At: write it as 'At <Frame> Input <Action> <Event> [<Value>]'"},
         FLevelErrorCase{"AtInsideActor", "Level\nActor A /Script/Engine.Actor\nAt 1 Call A.F()\n",

@@ -18,7 +18,7 @@ class UEnum;
 class UFunction;
 class FVTableHelper;
 class FMulticastScriptDelegate;
-struct FScriptDelegate;
+class FScriptDelegate;
 
 // Delegate FOnPicked
 EXAMPLE_API UFunction* Z_Construct_UDelegateFunction_Example_OnPicked__DelegateSignature();

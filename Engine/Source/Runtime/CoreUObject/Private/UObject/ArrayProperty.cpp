@@ -4,6 +4,8 @@
 #include "PropertyText.h"
 #include "UObject/ScriptArrayHelper.h"
 
+IMPLEMENT_FIELD(FArrayProperty)
+
 FArrayProperty::FArrayProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params) : FProperty(InOwner, Params)
 {
 	checkf(Params.Inner && Ops->ArrayNum, TEXT("Array property %s has no element in its table"), *GetName());

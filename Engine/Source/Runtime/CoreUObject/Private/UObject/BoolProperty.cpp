@@ -2,6 +2,8 @@
 
 #include "PropertyText.h"
 
+IMPLEMENT_FIELD(FBoolProperty)
+
 FString FBoolProperty::GetCPPType(FString*, uint32) const
 {
 	return TEXT("bool");

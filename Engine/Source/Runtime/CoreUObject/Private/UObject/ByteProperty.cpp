@@ -4,6 +4,8 @@
 #include "PropertyText.h"
 #include "UObject/Enum.h"
 
+IMPLEMENT_FIELD(FByteProperty)
+
 FByteProperty::FByteProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : TProperty_Numeric(InOwner, Params), Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
 {

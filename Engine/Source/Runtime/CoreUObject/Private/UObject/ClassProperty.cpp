@@ -2,6 +2,8 @@
 
 #include "UObject/Class.h"
 
+IMPLEMENT_FIELD(FClassProperty)
+
 FClassProperty::FClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FObjectProperty(InOwner, Params, UClass::StaticClass()),
       MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())

@@ -115,23 +115,6 @@ namespace UE::CodeGen
 		Owner->AddFunctionToFunctionMap(Function, Function->GetFName());
 	}
 
-	static void CountParameters(UFunction* Function)
-	{
-		for (FField* Field = Function->ChildProperties; Field; Field = Field->Next)
-		{
-			FProperty* Property = CastField<FProperty>(Field);
-			if (!Property->HasAnyPropertyFlags(CPF_Parm))
-			{
-				continue;
-			}
-			++Function->NumParms;
-			if (Property->HasAnyPropertyFlags(CPF_ReturnParm))
-			{
-				Function->ReturnValueOffset = uint16(Property->GetOffset_ForUFunction());
-			}
-		}
-	}
-
 	void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 	{
 		UClass* Owner = Params.OwnerClassFunc ? Params.OwnerClassFunc() : nullptr;
@@ -147,7 +130,7 @@ namespace UE::CodeGen
 		Function->PropertiesSize = Params.ParmsSize;
 		Function->MinAlignment = Params.ParmsAlignment;
 		AddProperties(Function, Params.Properties, Params.NumProperties);
-		CountParameters(Function);
+		Function->StaticLink();
 		if (Owner)
 		{
 			LinkToOwnerClass(Function, Owner);

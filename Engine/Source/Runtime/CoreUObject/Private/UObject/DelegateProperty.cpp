@@ -5,6 +5,8 @@
 #include "UObject/Function.h"
 #include "UObject/ScriptDelegate.h"
 
+IMPLEMENT_FIELD(FDelegateProperty)
+
 FDelegateProperty::FDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FProperty(InOwner, Params), SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
 {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+IMPLEMENT_FIELD(FEnumProperty)
+
 FEnumProperty::FEnumProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FProperty(InOwner, Params), Enum(Params.EnumFunc ? Params.EnumFunc() : nullptr)
 {

@@ -2,6 +2,17 @@
 
 #include "UObject/Struct.h"
 
+FFieldClass* FField::StaticClass()
+{
+	static FFieldClass Class(TEXT("Field"), CASTCLASS_None, CASTCLASS_None, nullptr);
+	return &Class;
+}
+
+void CastFieldCheckedFailed(const FField* Field, const FFieldClass* To)
+{
+	checkf(false, TEXT("CastFieldChecked: %s is a %s, not a %s"), *Field->GetFullName(), *Field->GetClass()->GetName(), *To->GetName());
+}
+
 FField::FField(FFieldVariant InOwner, FName InName) : Owner(InOwner), NamePrivate(InName) {}
 
 FField::~FField() {}

@@ -3,30 +3,17 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-FProperty* UFunction::GetReturnProperty() const
-{
-	for (FField* Field = ChildProperties; Field; Field = Field->Next)
-	{
-		FProperty* Property = CastField<FProperty>(Field);
-		if (Property && Property->HasAnyPropertyFlags(CPF_ReturnParm))
-		{
-			return Property;
-		}
-	}
-	return nullptr;
-}
-
 FProperty* UFunction::GetFirstParameter() const
 {
-	for (FField* Field = ChildProperties; Field; Field = Field->Next)
-	{
-		FProperty* Property = CastField<FProperty>(Field);
-		if (Property && Property->HasAnyPropertyFlags(CPF_Parm))
-		{
-			return Property;
-		}
-	}
-	return nullptr;
+	return Parameters.NumArguments() > 0 ? Parameters.GetArgument(0).Property : Parameters.GetReturnProperty();
+}
+
+void UFunction::Link()
+{
+	Parameters.Build(this);
+	const FFunctionParameter& Return = Parameters.GetReturnValue();
+	NumParms = uint8(Parameters.NumArguments() + (Return.Property ? 1 : 0));
+	ReturnValueOffset = Return.Property ? uint16(Return.Offset) : MAX_uint16;
 }
 
 UClass* UFunction::GetOwnerClass() const

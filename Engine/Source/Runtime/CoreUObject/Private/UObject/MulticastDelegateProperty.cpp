@@ -6,6 +6,8 @@
 #include "UObject/Class.h"
 #include "UObject/MulticastScriptDelegate.h"
 
+IMPLEMENT_FIELD(FMulticastDelegateProperty)
+
 FMulticastDelegateProperty::FMulticastDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FProperty(InOwner, Params), SignatureFunction(Params.SignatureFunc ? Params.SignatureFunc() : nullptr)
 {

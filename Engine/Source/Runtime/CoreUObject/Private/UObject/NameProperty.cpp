@@ -2,6 +2,8 @@
 
 #include "PropertyText.h"
 
+IMPLEMENT_FIELD(FNameProperty)
+
 FString FNameProperty::GetCPPType(FString*, uint32) const
 {
 	return TEXT("FName");

@@ -5,6 +5,17 @@
 #include <limits>
 #include <type_traits>
 
+IMPLEMENT_FIELD(FNumericProperty)
+IMPLEMENT_FIELD(FInt8Property)
+IMPLEMENT_FIELD(FInt16Property)
+IMPLEMENT_FIELD(FUInt16Property)
+IMPLEMENT_FIELD(FIntProperty)
+IMPLEMENT_FIELD(FUInt32Property)
+IMPLEMENT_FIELD(FInt64Property)
+IMPLEMENT_FIELD(FUInt64Property)
+IMPLEMENT_FIELD(FFloatProperty)
+IMPLEMENT_FIELD(FDoubleProperty)
+
 FString FNumericProperty::GetNumericPropertyValueToString(const void* Data) const
 {
 	FString Result;

@@ -3,6 +3,8 @@
 #include "UObject/Class.h"
 #include "UObject/ReferenceCollector.h"
 
+IMPLEMENT_FIELD(FObjectProperty)
+
 FString FObjectProperty::GetCPPType(FString*, uint32) const
 {
 	return FString::Printf(TEXT("%s%s*"), PropertyClass->GetPrefixCPP(), *PropertyClass->GetName());

@@ -4,6 +4,8 @@
 #include "PropertyText.h"
 #include "UObject/Class.h"
 
+IMPLEMENT_FIELD(FObjectPropertyBase)
+
 FObjectPropertyBase::FObjectPropertyBase(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params, UClass* InPropertyClass)
     : FProperty(InOwner, Params), PropertyClass(InPropertyClass)
 {

@@ -7,6 +7,8 @@
 #include "ScopedPropertyValue.h"
 #include "UObject/Object.h"
 
+IMPLEMENT_FIELD(FProperty)
+
 FProperty::FProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FField(InOwner, FName(Params.Name)), PropertyFlags(Params.PropertyFlags), ElementSize(Params.Ops ? Params.Ops->Size : 0),
       Ops(Params.Ops), Offset_Internal(Params.Offset)

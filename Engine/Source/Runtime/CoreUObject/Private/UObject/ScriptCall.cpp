@@ -44,27 +44,50 @@ FScriptCall::FScriptCall(const UClass* Class, FName FunctionName)
 	AllocateParms();
 }
 
+FScriptCall::FScriptCall(UObject* Object, FName FunctionName)
+{
+	if (!::IsValid(Object))
+	{
+		Fail(FString::Printf(TEXT("FScriptCall: no live object to prepare %s on"), *FunctionName.ToString()));
+		return;
+	}
+	Function = Object->GetClass()->FindFunctionByName(FunctionName);
+	if (!Function)
+	{
+		Fail(FString::Printf(TEXT("FScriptCall: %s is a %s, which has no function %s"), *Object->GetPathName(),
+		                     *Object->GetClass()->GetName(), *FunctionName.ToString()));
+		return;
+	}
+	Target = Object;
+	AllocateParms();
+}
+
+FScriptCall FScriptCall::Prepare(UObject* Object, FName FunctionName)
+{
+	return FScriptCall(Object, FunctionName);
+}
+
 FScriptCall::~FScriptCall()
 {
 	if (!Parms)
 	{
 		return;
 	}
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
+	Parameters->DestroyBlock(Parms);
+	if (Parms != InlineParms)
 	{
-		It->DestroyValue_InContainer(Parms);
+		FreeObjectMemory(Parms, Function->ParmsAlignment);
 	}
-	FreeObjectMemory(Parms, Function->ParmsAlignment);
 }
 
 void FScriptCall::AllocateParms()
 {
+	Parameters = &Function->GetParameterTable();
 	const int32 Size = Function->ParmsSize > 0 ? Function->ParmsSize : 1;
-	Parms = static_cast<uint8*>(AllocateObjectMemory(Size, Function->ParmsAlignment));
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		It->InitializeValue_InContainer(Parms);
-	}
+	const bool bFitsInline = Size <= InlineParmsSize && Function->ParmsAlignment <= InlineParmsAlignment;
+	Parms = bFitsInline ? InlineParms : static_cast<uint8*>(AllocateObjectMemory(Size, Function->ParmsAlignment));
+	std::memset(Parms, 0, Size);
+	Parameters->InitializeBlock(Parms);
 }
 
 bool FScriptCall::Fail(const FString& Message)
@@ -79,46 +102,15 @@ FString FScriptCall::Describe() const
 	return Function ? Function->GetPathName() : FString(TEXT("(no function)"));
 }
 
-int32 FScriptCall::NumArguments() const
-{
-	int32 Count = 0;
-	while (GetArgument(Count))
-	{
-		++Count;
-	}
-	return Count;
-}
-
 FProperty* FScriptCall::GetArgument(int32 Index) const
 {
-	if (!Function || Index < 0)
-	{
-		return nullptr;
-	}
-	int32 Current = 0;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (It->HasAnyPropertyFlags(CPF_ReturnParm) || !It->HasAnyPropertyFlags(CPF_Parm))
-		{
-			continue;
-		}
-		if (Current++ == Index)
-		{
-			return *It;
-		}
-	}
-	return nullptr;
+	return Parameters && Parameters->IsValidArgument(Index) ? Parameters->GetArgument(Index).Property : nullptr;
 }
 
 FProperty* FScriptCall::FindArgument(FName ParameterName) const
 {
-	FProperty* Property = Function ? Function->FindPropertyByName(ParameterName) : nullptr;
-	return Property && !Property->HasAnyPropertyFlags(CPF_ReturnParm) ? Property : nullptr;
-}
-
-FProperty* FScriptCall::GetReturnProperty() const
-{
-	return Function ? Function->GetReturnProperty() : nullptr;
+	const int32 Index = Parameters ? Parameters->FindArgument(ParameterName) : INDEX_NONE;
+	return Index != INDEX_NONE ? Parameters->GetArgument(Index).Property : nullptr;
 }
 
 bool FScriptCall::SetArgument(FName ParameterName, const TCHAR* Text)
@@ -150,8 +142,7 @@ bool FScriptCall::SetArgument(FName ParameterName, const TCHAR* Text)
 		return Fail(
 		    FString::Printf(TEXT("%s, parameter %s: unexpected text after the value: '%s'"), *Describe(), *ParameterName.ToString(), End));
 	}
-	Error.Reset();
-	return true;
+	return Succeed();
 }
 
 bool FScriptCall::SetArgumentRaw(int32 Index, const void* Value, int32 Size)
@@ -167,8 +158,7 @@ bool FScriptCall::SetArgumentRaw(int32 Index, const void* Value, int32 Size)
 		                            Size, *Argument->GetCPPType(), Argument->ElementSize));
 	}
 	Argument->CopyCompleteValue(Argument->ContainerPtrToValuePtr<void>(Parms), Value);
-	Error.Reset();
-	return true;
+	return Succeed();
 }
 
 bool FScriptCall::Invoke(UObject* Object)
@@ -188,17 +178,34 @@ bool FScriptCall::Invoke(UObject* Object)
 		                            *Function->GetName()));
 	}
 	Object->ProcessEvent(Function, Parms);
-	Error.Reset();
-	return true;
+	return Succeed();
 }
 
-const void* FScriptCall::GetReturnValueRaw(int32 Size) const
+bool FScriptCall::Invoke()
+{
+	if (!Function)
+	{
+		return Fail(TEXT("FScriptCall: nothing to call"));
+	}
+	if (Target.IsExplicitlyNull())
+	{
+		return Fail(FString::Printf(TEXT("%s: the call was not prepared for an object; give one to Invoke"), *Describe()));
+	}
+	UObject* Object = Target.Get();
+	if (!Object)
+	{
+		return Fail(FString::Printf(TEXT("%s: the object the call was prepared for is gone"), *Describe()));
+	}
+	Object->ProcessEvent(Function, Parms);
+	return Succeed();
+}
+
+void FScriptCall::ReturnValueMismatch(int32 Size) const
 {
 	const FProperty* Return = GetReturnProperty();
 	checkf(Return, TEXT("FScriptCall::GetReturnValue: %s returns nothing"), *Describe());
-	checkf(Return->ElementSize == Size, TEXT("FScriptCall::GetReturnValue: %s returns a %s of %d bytes, not %d"), *Describe(),
-	       *Return->GetCPPType(), Return->ElementSize, Size);
-	return Return->ContainerPtrToValuePtr<void>(Parms);
+	checkf(false, TEXT("FScriptCall::GetReturnValue: %s returns a %s of %d bytes, not %d"), *Describe(), *Return->GetCPPType(),
+	       Return->ElementSize, Size);
 }
 
 const void* FScriptCall::GetArgumentRaw(int32 Index, int32 Size) const

@@ -2,6 +2,8 @@
 
 #include "UObject/Class.h"
 
+IMPLEMENT_FIELD(FSoftClassProperty)
+
 FSoftClassProperty::FSoftClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FSoftObjectProperty(InOwner, Params, UClass::StaticClass()),
       MetaClass(Params.MetaClassFunc ? Params.MetaClassFunc() : UObject::StaticClass())

@@ -4,6 +4,8 @@
 #include "UObject/Class.h"
 #include "UObject/SoftObjectPtr.h"
 
+IMPLEMENT_FIELD(FSoftObjectProperty)
+
 FString FSoftObjectProperty::GetCPPType(FString*, uint32) const
 {
 	return FString::Printf(TEXT("TSoftObjectPtr<%s%s>"), PropertyClass->GetPrefixCPP(), *PropertyClass->GetName());

@@ -3,43 +3,26 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-static FProperty* NextParameterAfter(FField* Field)
-{
-	for (; Field; Field = Field->Next)
-	{
-		FProperty* Property = CastField<FProperty>(Field);
-		if (Property && Property->HasAnyPropertyFlags(CPF_Parm))
-		{
-			return Property;
-		}
-	}
-	return nullptr;
-}
-
 FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
-    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), NextParameter(NextParameterAfter(InNode->ChildProperties))
+    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), NumArguments(InNode->GetParameterTable().NumArguments())
 {
+	Arguments = NumArguments > 0 ? &InNode->GetParameterTable().GetArgument(0) : nullptr;
 }
 
 void FFrame::StepCompiledIn(void* Dest)
 {
-	FProperty* Parameter = NextParameter;
+	const FProperty* Parameter = NextArgument < NumArguments ? Arguments[NextArgument].Property : nullptr;
 	const void* Value = StepCompiledInRef();
 	Parameter->CopyCompleteValue(Dest, Value);
 }
 
-void* FFrame::StepCompiledInRef()
+void FFrame::ReadPastLastParameter() const
 {
-	checkf(NextParameter && !NextParameter->HasAnyPropertyFlags(CPF_ReturnParm),
-	       TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName());
-	FProperty* Parameter = NextParameter;
-	NextParameter = NextParameterAfter(Parameter->Next);
-	return Parameter->ContainerPtrToValuePtr<void>(Locals);
+	checkf(false, TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName());
 }
 
-void FFrame::Finish()
+void FFrame::LeftParameterUnread() const
 {
-	checkf(!NextParameter || NextParameter->HasAnyPropertyFlags(CPF_ReturnParm),
-	       TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
-	       *Node->GetPathName(), *NextParameter->GetName());
+	checkf(false, TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
+	       *Node->GetPathName(), *Arguments[NextArgument].Property->GetName());
 }

@@ -2,6 +2,8 @@
 
 #include "PropertyText.h"
 
+IMPLEMENT_FIELD(FStrProperty)
+
 FString FStrProperty::GetCPPType(FString*, uint32) const
 {
 	return TEXT("FString");

@@ -71,3 +71,8 @@ void UStruct::AddChild(UField* Field)
 	}
 	*Link = Field;
 }
+
+void UStruct::StaticLink(bool)
+{
+	Link();
+}

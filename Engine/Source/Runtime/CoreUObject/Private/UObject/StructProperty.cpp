@@ -4,6 +4,8 @@
 #include "UObject/FieldIterator.h"
 #include "UObject/ScriptStruct.h"
 
+IMPLEMENT_FIELD(FStructProperty)
+
 FStructProperty::FStructProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params)
     : FProperty(InOwner, Params), Struct(Params.StructFunc ? Params.StructFunc() : nullptr)
 {

@@ -2,6 +2,8 @@
 
 #include "PropertyText.h"
 
+IMPLEMENT_FIELD(FTextProperty)
+
 FString FTextProperty::GetCPPType(FString*, uint32) const
 {
 	return TEXT("FText");

@@ -3,6 +3,8 @@
 #include "UObject/Class.h"
 #include "UObject/WeakObjectPtr.h"
 
+IMPLEMENT_FIELD(FWeakObjectProperty)
+
 FString FWeakObjectProperty::GetCPPType(FString*, uint32) const
 {
 	return FString::Printf(TEXT("TWeakObjectPtr<%s%s>"), PropertyClass->GetPrefixCPP(), *PropertyClass->GetName());

@@ -5,7 +5,8 @@
 // A TArray of Inner's type. Text: "(1,2,3)"; "()" is empty.
 class COREUOBJECT_API FArrayProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FArrayProperty, FProperty, CASTCLASS_FArrayProperty)
+
 	FArrayProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 	~FArrayProperty() override;
 

@@ -3,9 +3,12 @@
 #include "UObject/Property.h"
 
 // A native bool. Text: True or False; true, false, 1 and 0 in any case are read too.
-class COREUOBJECT_API FBoolProperty : public TProperty<bool, FProperty>
+using FBoolProperty_Super = TProperty<bool, FProperty>;
+
+class COREUOBJECT_API FBoolProperty : public FBoolProperty_Super
 {
-public:
+	DECLARE_FIELD(FBoolProperty, FBoolProperty_Super, CASTCLASS_FBoolProperty)
+
 	using TProperty::TProperty;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -5,7 +5,8 @@
 // A uint8, or an old-style enumeration stored in one (then written as its enumerator names).
 class COREUOBJECT_API FByteProperty : public TProperty_Numeric<uint8>
 {
-public:
+	DECLARE_FIELD(FByteProperty, TProperty_Numeric<uint8>, CASTCLASS_FByteProperty)
+
 	FByteProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -5,7 +5,8 @@
 // A UClass* or TSubclassOf of MetaClass. Text: the class's path or its reflected name, or None.
 class COREUOBJECT_API FClassProperty : public FObjectProperty
 {
-public:
+	DECLARE_FIELD(FClassProperty, FObjectProperty, CASTCLASS_FClassProperty)
+
 	FClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

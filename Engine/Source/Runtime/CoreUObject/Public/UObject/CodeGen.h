@@ -38,6 +38,7 @@ namespace UE::CodeGen
 		int32 (*ArrayNum)(const void* Array);
 		void* (*ArrayElement)(void* Array, int32 Index);
 		void (*ArrayResize)(void* Array, int32 NewNum); // new elements are value-initialised
+		bool bIsPlainData;                              // trivially copyable and destructible
 	};
 
 	// TypeOps<T>: the operations of T, usable in constant tables.
@@ -97,6 +98,7 @@ namespace UE::CodeGen
 		TTypeOpsImpl<T>::ArrayNum,
 		TTypeOpsImpl<T>::ArrayElement,
 		TTypeOpsImpl<T>::ArrayResize,
+		std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
 	};
 
 	enum class EPropertyKind : uint8

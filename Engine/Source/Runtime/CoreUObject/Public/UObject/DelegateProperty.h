@@ -8,7 +8,8 @@ class UFunction;
 // It does not keep its object alive.
 class COREUOBJECT_API FDelegateProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FDelegateProperty, FProperty, CASTCLASS_FDelegateProperty)
+
 	FDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -8,7 +8,8 @@ class UEnum;
 // full name ("EExampleMood::Calm") is read too.
 class COREUOBJECT_API FEnumProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FEnumProperty, FProperty, CASTCLASS_FEnumProperty)
+
 	FEnumProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

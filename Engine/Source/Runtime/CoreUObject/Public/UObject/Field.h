@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/FieldClass.h"
+
+#include <type_traits>
 
 class UObject;
 class UStruct;
@@ -27,14 +30,22 @@ private:
 };
 
 // A reflected member that is not an object: the base of every property. Fields belong to their
-// owner, which deletes them.
+// owner, which deletes them. Each field class declares itself with DECLARE_FIELD, so casts test
+// its class's cast flags.
 class COREUOBJECT_API FField
 {
 public:
+	using ThisClass = FField;
+
 	FField(FFieldVariant InOwner, FName InName);
 	virtual ~FField();
 	FField(const FField&) = delete;
 	FField& operator=(const FField&) = delete;
+
+	static FFieldClass* StaticClass();
+	static constexpr EClassCastFlags StaticClassCastFlagsPrivate() { return CASTCLASS_None; }
+	static constexpr EClassCastFlags StaticClassCastFlags() { return CASTCLASS_None; }
+	virtual FFieldClass* GetClass() const { return StaticClass(); }
 
 	FName GetFName() const { return NamePrivate; }
 	FString GetName() const { return NamePrivate.ToString(); }
@@ -44,10 +55,12 @@ public:
 	UStruct* GetOwnerStruct() const;
 	// "ExampleObject:Counts", for messages.
 	FString GetFullName() const;
+	bool IsA(const FFieldClass* FieldClass) const { return GetClass()->IsChildOf(FieldClass); }
 	template <class T>
 	bool IsA() const
 	{
-		return dynamic_cast<const T*>(this) != nullptr;
+		static_assert(std::is_same_v<typename T::ThisClass, T>, "IsA needs a field class declared with DECLARE_FIELD");
+		return GetClass()->HasAllCastFlags(T::StaticClassCastFlagsPrivate());
 	}
 
 	// The next field of the same owner, in declaration order.
@@ -61,19 +74,30 @@ private:
 template <class T>
 T* CastField(FField* Field)
 {
-	return dynamic_cast<T*>(Field);
+	return Field && Field->IsA<T>() ? static_cast<T*>(Field) : nullptr;
 }
 
 template <class T>
 const T* CastField(const FField* Field)
 {
-	return dynamic_cast<const T*>(Field);
+	return Field && Field->IsA<T>() ? static_cast<const T*>(Field) : nullptr;
 }
+
+COREUOBJECT_API void CastFieldCheckedFailed(const FField* Field, const FFieldClass* To);
 
 template <class T>
 T* CastFieldChecked(FField* Field)
 {
-	T* Result = dynamic_cast<T*>(Field);
-	checkf(Result || !Field, TEXT("CastFieldChecked: %s is not of the requested property type"), *Field->GetFullName());
+	T* Result = CastField<T>(Field);
+	if (!Result && Field) [[unlikely]]
+	{
+		CastFieldCheckedFailed(Field, T::StaticClass());
+	}
 	return Result;
+}
+
+template <class T>
+const T* CastFieldChecked(const FField* Field)
+{
+	return CastFieldChecked<T>(const_cast<FField*>(Field));
 }

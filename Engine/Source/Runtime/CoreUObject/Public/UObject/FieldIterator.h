@@ -76,7 +76,17 @@ private:
 			return Struct->Children;
 		}
 	}
-	static bool IsWanted(FFieldType* Candidate) { return dynamic_cast<T*>(Candidate) != nullptr; }
+	static bool IsWanted(FFieldType* Candidate)
+	{
+		if constexpr (bIsProperty)
+		{
+			return Candidate->template IsA<T>();
+		}
+		else
+		{
+			return Candidate->IsA(T::StaticClass());
+		}
+	}
 
 	void AdvanceToStruct()
 	{

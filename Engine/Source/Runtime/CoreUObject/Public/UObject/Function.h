@@ -2,6 +2,7 @@
 
 #include "UObject/Struct.h"
 #include "UObject/Script.h"
+#include "UObject/ParameterTable.h"
 
 #ifndef MAX_uint16
 #define MAX_uint16 ((uint16)0xffff)
@@ -17,9 +18,11 @@ public:
 
 	bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (uint32(FunctionFlags) & uint32(Flags)) != 0; }
 	bool HasAllFunctionFlags(EFunctionFlags Flags) const { return (uint32(FunctionFlags) & uint32(Flags)) == uint32(Flags); }
-	FProperty* GetReturnProperty() const;
+	FProperty* GetReturnProperty() const { return Parameters.GetReturnProperty(); }
 	// The parameters, in declaration order, the return value last.
 	FProperty* GetFirstParameter() const;
+	// Built when the function is linked.
+	const FParameterTable& GetParameterTable() const { return Parameters; }
 	UClass* GetOwnerClass() const;
 
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
@@ -36,4 +39,10 @@ public:
 	// Where the return value lives in the parameter block; MAX_uint16 when there is none.
 	uint16 ReturnValueOffset = MAX_uint16;
 	FNativeFuncPtr Func = nullptr;
+
+protected:
+	void Link() override;
+
+private:
+	FParameterTable Parameters;
 };

@@ -10,7 +10,8 @@ class FScriptDelegate;
 // Its bindings do not keep their objects alive.
 class COREUOBJECT_API FMulticastDelegateProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FMulticastDelegateProperty, FProperty, CASTCLASS_FMulticastDelegateProperty)
+
 	FMulticastDelegateProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -3,9 +3,12 @@
 #include "UObject/Property.h"
 
 // An FName, written like a string.
-class COREUOBJECT_API FNameProperty : public TProperty<FName, FProperty>
+using FNameProperty_Super = TProperty<FName, FProperty>;
+
+class COREUOBJECT_API FNameProperty : public FNameProperty_Super
 {
-public:
+	DECLARE_FIELD(FNameProperty, FNameProperty_Super, CASTCLASS_FNameProperty)
+
 	using TProperty::TProperty;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -7,7 +7,8 @@ class UEnum;
 // A number, integer or floating point, read and written through 64-bit forms.
 class COREUOBJECT_API FNumericProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FNumericProperty, FProperty, CASTCLASS_FNumericProperty)
+
 	using FProperty::FProperty;
 
 	virtual bool IsFloatingPoint() const = 0;
@@ -61,54 +62,63 @@ extern template class TProperty_Numeric<double>;
 
 class COREUOBJECT_API FInt8Property : public TProperty_Numeric<int8>
 {
-public:
+	DECLARE_FIELD(FInt8Property, TProperty_Numeric<int8>, CASTCLASS_FInt8Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FInt16Property : public TProperty_Numeric<int16>
 {
-public:
+	DECLARE_FIELD(FInt16Property, TProperty_Numeric<int16>, CASTCLASS_FInt16Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FUInt16Property : public TProperty_Numeric<uint16>
 {
-public:
+	DECLARE_FIELD(FUInt16Property, TProperty_Numeric<uint16>, CASTCLASS_FUInt16Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FIntProperty : public TProperty_Numeric<int32>
 {
-public:
+	DECLARE_FIELD(FIntProperty, TProperty_Numeric<int32>, CASTCLASS_FIntProperty)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FUInt32Property : public TProperty_Numeric<uint32>
 {
-public:
+	DECLARE_FIELD(FUInt32Property, TProperty_Numeric<uint32>, CASTCLASS_FUInt32Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FInt64Property : public TProperty_Numeric<int64>
 {
-public:
+	DECLARE_FIELD(FInt64Property, TProperty_Numeric<int64>, CASTCLASS_FInt64Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FUInt64Property : public TProperty_Numeric<uint64>
 {
-public:
+	DECLARE_FIELD(FUInt64Property, TProperty_Numeric<uint64>, CASTCLASS_FUInt64Property)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FFloatProperty : public TProperty_Numeric<float>
 {
-public:
+	DECLARE_FIELD(FFloatProperty, TProperty_Numeric<float>, CASTCLASS_FFloatProperty)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };
 
 class COREUOBJECT_API FDoubleProperty : public TProperty_Numeric<double>
 {
-public:
+	DECLARE_FIELD(FDoubleProperty, TProperty_Numeric<double>, CASTCLASS_FDoubleProperty)
+
 	using TProperty_Numeric::TProperty_Numeric;
 };

@@ -215,3 +215,39 @@ namespace UEnumCppForm
 		EnumClass,
 	};
 }
+
+// One bit per field class. A field class's cast flags are its own bit and its bases' bits, so a
+// cast is one bit test.
+enum EClassCastFlags : uint64
+{
+	CASTCLASS_None = 0,
+	CASTCLASS_FProperty = 1ull << 0,
+	CASTCLASS_FNumericProperty = 1ull << 1,
+	CASTCLASS_FInt8Property = 1ull << 2,
+	CASTCLASS_FByteProperty = 1ull << 3,
+	CASTCLASS_FInt16Property = 1ull << 4,
+	CASTCLASS_FUInt16Property = 1ull << 5,
+	CASTCLASS_FIntProperty = 1ull << 6,
+	CASTCLASS_FUInt32Property = 1ull << 7,
+	CASTCLASS_FInt64Property = 1ull << 8,
+	CASTCLASS_FUInt64Property = 1ull << 9,
+	CASTCLASS_FFloatProperty = 1ull << 10,
+	CASTCLASS_FDoubleProperty = 1ull << 11,
+	CASTCLASS_FBoolProperty = 1ull << 12,
+	CASTCLASS_FStrProperty = 1ull << 13,
+	CASTCLASS_FNameProperty = 1ull << 14,
+	CASTCLASS_FTextProperty = 1ull << 15,
+	CASTCLASS_FEnumProperty = 1ull << 16,
+	CASTCLASS_FStructProperty = 1ull << 17,
+	CASTCLASS_FArrayProperty = 1ull << 18,
+	CASTCLASS_FObjectPropertyBase = 1ull << 19,
+	CASTCLASS_FObjectProperty = 1ull << 20,
+	CASTCLASS_FClassProperty = 1ull << 21,
+	CASTCLASS_FWeakObjectProperty = 1ull << 22,
+	CASTCLASS_FSoftObjectProperty = 1ull << 23,
+	CASTCLASS_FSoftClassProperty = 1ull << 24,
+	CASTCLASS_FDelegateProperty = 1ull << 25,
+	CASTCLASS_FMulticastDelegateProperty = 1ull << 26,
+};
+constexpr EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
+constexpr EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }

@@ -6,7 +6,8 @@
 // clears it when the object is marked as garbage.
 class COREUOBJECT_API FObjectProperty : public FObjectPropertyBase
 {
-public:
+	DECLARE_FIELD(FObjectProperty, FObjectPropertyBase, CASTCLASS_FObjectProperty)
+
 	using FObjectPropertyBase::FObjectPropertyBase;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -7,7 +7,8 @@ class UClass;
 // A reference to an object of PropertyClass or a child of it. Text: the object's path, or None.
 class COREUOBJECT_API FObjectPropertyBase : public FProperty
 {
-public:
+	DECLARE_FIELD(FObjectPropertyBase, FProperty, CASTCLASS_FObjectPropertyBase)
+
 	FObjectPropertyBase(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params, UClass* InPropertyClass);
 
 	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const = 0;

@@ -18,7 +18,8 @@ class FReferenceCollector;
 // class references by path or None.
 class COREUOBJECT_API FProperty : public FField
 {
-public:
+	DECLARE_FIELD(FProperty, FField, CASTCLASS_FProperty)
+
 	FProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	EPropertyFlags GetPropertyFlags() const { return PropertyFlags; }
@@ -30,6 +31,8 @@ public:
 	int32 GetSize() const { return ElementSize * ArrayDim; }
 	int32 GetMinAlignment() const { return Ops->Alignment; }
 	const UE::CodeGen::FTypeOps* GetTypeOps() const { return Ops; }
+	// Values are trivially copyable and destructible: copied as bytes, never destroyed.
+	bool IsPlainData() const { return Ops->bIsPlainData; }
 
 	template <typename T = void>
 	T* ContainerPtrToValuePtr(void* Container, int32 ArrayIndex = 0) const

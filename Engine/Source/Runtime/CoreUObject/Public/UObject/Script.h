@@ -4,6 +4,7 @@
 // native entry point through an FFrame, and the entry point reads the parameters in order.
 
 #include "CoreTypes.h"
+#include "UObject/ParameterTable.h"
 
 #ifndef COREUOBJECT_API
 #define COREUOBJECT_API
@@ -32,12 +33,13 @@ struct COREUOBJECT_API FNativeFunctionRegistrar
 	static void RegisterFunctions(UClass* Class, const FNameNativePtrPair* Pairs, int32 NumPairs);
 };
 
+// The parameters of one call as the native entry point reads them: in declaration order, from
+// the function's parameter table.
 struct COREUOBJECT_API FFrame
 {
 	UFunction* Node;
 	UObject* Object;
-	uint8* Locals;                   // the parameter block
-	FProperty* NextParameter;        // the parameter the next Step reads
+	uint8* Locals; // the parameter block
 
 	FFrame(UObject* InObject, UFunction* InNode, void* InLocals);
 
@@ -45,8 +47,29 @@ struct COREUOBJECT_API FFrame
 	void StepCompiledIn(void* Dest);
 
 	// The next parameter, in place in the parameter block (reference and out parameters).
-	void* StepCompiledInRef();
+	void* StepCompiledInRef()
+	{
+		if (NextArgument >= NumArguments) [[unlikely]]
+		{
+			ReadPastLastParameter();
+		}
+		return Locals + Arguments[NextArgument++].Offset;
+	}
 
 	// Every parameter but the return value has been read.
-	void Finish();
+	void Finish()
+	{
+		if (NextArgument != NumArguments) [[unlikely]]
+		{
+			LeftParameterUnread();
+		}
+	}
+
+private:
+	void ReadPastLastParameter() const;
+	void LeftParameterUnread() const;
+
+	const FFunctionParameter* Arguments;
+	int32 NumArguments;
+	int32 NextArgument = 0;
 };

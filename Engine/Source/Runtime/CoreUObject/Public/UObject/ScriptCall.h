@@ -1,6 +1,10 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ParameterTable.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include <cstring>
 
 class UObject;
 class UClass;
@@ -10,7 +14,13 @@ class FProperty;
 // One call of a reflected function by name, for content, tests and tools: owns a parameter block
 // laid out and aligned as the function's, with every parameter constructed, and destroys it after.
 // Arguments are set from text (as content writes them) or from C++ values; every problem is an
-// error message for the caller, never a crash.
+// error message for the caller, never a crash. A call may be invoked again: the block is reused
+// and the arguments keep their values.
+//
+// Prepare(Object, Name) makes the form for repeated calls: the function is found and checked
+// against the object once, and the object is held weakly, so a call after it is gone is an error.
+//
+// Used by one thread at a time.
 class COREUOBJECT_API FScriptCall
 {
 public:
@@ -21,24 +31,35 @@ public:
 	FScriptCall(const FScriptCall&) = delete;
 	FScriptCall& operator=(const FScriptCall&) = delete;
 
+	// The call of Object's function of that name, bound to Object; invalid, with the reason in
+	// GetError(), when there is no object or its class has no such function.
+	static FScriptCall Prepare(UObject* Object, FName FunctionName);
+
 	bool IsValid() const { return Function != nullptr; }
 	UFunction* GetFunction() const { return Function; }
 	void* GetParms() const { return Parms; }
 	// The parameters but the return value, in declaration order.
-	int32 NumArguments() const;
+	int32 NumArguments() const { return Parameters ? Parameters->NumArguments() : 0; }
 	FProperty* FindArgument(FName ParameterName) const;
 	FProperty* GetArgument(int32 Index) const;
-	FProperty* GetReturnProperty() const;
+	FProperty* GetReturnProperty() const { return Parameters ? Parameters->GetReturnProperty() : nullptr; }
 
 	bool SetArgument(FName ParameterName, const TCHAR* Text);
 	// Copies Value into the argument at Index; its size must be the parameter's.
 	template <typename T>
 	bool SetArgumentValue(int32 Index, const T& Value)
 	{
+		if (const FFunctionParameter* Argument = FindPlainArgument(Index, int32(sizeof(T))))
+		{
+			std::memcpy(Parms + Argument->Offset, &Value, sizeof(T));
+			return Succeed();
+		}
 		return SetArgumentRaw(Index, &Value, int32(sizeof(T)));
 	}
 	// Calls the function on Object, which must be of the function's class or a child of it.
 	bool Invoke(UObject* Object);
+	// Calls the function on the object the call was prepared for.
+	bool Invoke();
 
 	// Fatal unless the function returns a value of T's size.
 	template <typename T>
@@ -59,14 +80,49 @@ public:
 	const FString& GetError() const { return Error; }
 
 private:
+	// Small blocks live in the call itself, so a call by name allocates nothing.
+	static constexpr int32 InlineParmsSize = 128;
+	static constexpr int32 InlineParmsAlignment = 16;
+
+	FScriptCall(UObject* Object, FName FunctionName);
 	void AllocateParms();
 	bool Fail(const FString& Message);
+	bool Succeed()
+	{
+		if (!Error.IsEmpty())
+		{
+			Error.Reset();
+		}
+		return true;
+	}
+	const FFunctionParameter* FindPlainArgument(int32 Index, int32 Size) const
+	{
+		if (!Parameters || !Parameters->IsValidArgument(Index))
+		{
+			return nullptr;
+		}
+		const FFunctionParameter& Argument = Parameters->GetArgument(Index);
+		return Argument.bIsPlainData && Argument.Size == Size ? &Argument : nullptr;
+	}
 	bool SetArgumentRaw(int32 Index, const void* Value, int32 Size);
-	const void* GetReturnValueRaw(int32 Size) const;
+	const void* GetReturnValueRaw(int32 Size) const
+	{
+		const FFunctionParameter* Return = Parameters ? &Parameters->GetReturnValue() : nullptr;
+		if (!Return || !Return->Property || Return->Size != Size) [[unlikely]]
+		{
+			ReturnValueMismatch(Size);
+		}
+		return Parms + Return->Offset;
+	}
+	void ReturnValueMismatch(int32 Size) const;
 	const void* GetArgumentRaw(int32 Index, int32 Size) const;
 	FString Describe() const;
 
 	UFunction* Function = nullptr;
+	const FParameterTable* Parameters = nullptr;
 	uint8* Parms = nullptr;
+	// The object a prepared call is bound to.
+	FWeakObjectPtr Target;
 	FString Error;
+	alignas(InlineParmsAlignment) uint8 InlineParms[InlineParmsSize];
 };

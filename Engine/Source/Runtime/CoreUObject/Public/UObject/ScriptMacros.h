@@ -4,9 +4,8 @@
 
 #include "UObject/Script.h"
 
-#define P_GET_VALUE(Type, ParamName) \
-	Type ParamName{}; \
-	Stack.StepCompiledIn(&ParamName)
+// Copied with the parameter's own C++ type, which the generated table and thunk share.
+#define P_GET_VALUE(Type, ParamName) Type ParamName(*static_cast<Type*>(Stack.StepCompiledInRef()))
 
 #define P_GET_REF(Type, ParamName) Type& ParamName = *static_cast<Type*>(Stack.StepCompiledInRef())
 

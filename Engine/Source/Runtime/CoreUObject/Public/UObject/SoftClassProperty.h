@@ -5,7 +5,8 @@
 // A TSoftClassPtr of MetaClass.
 class COREUOBJECT_API FSoftClassProperty : public FSoftObjectProperty
 {
-public:
+	DECLARE_FIELD(FSoftClassProperty, FSoftObjectProperty, CASTCLASS_FSoftClassProperty)
+
 	FSoftClassProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

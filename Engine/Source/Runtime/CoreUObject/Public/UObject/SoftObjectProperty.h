@@ -5,7 +5,8 @@
 // A TSoftObjectPtr: a path that may name an object not loaded. Text: the path, kept as written.
 class COREUOBJECT_API FSoftObjectProperty : public FObjectPropertyBase
 {
-public:
+	DECLARE_FIELD(FSoftObjectProperty, FObjectPropertyBase, CASTCLASS_FSoftObjectProperty)
+
 	using FObjectPropertyBase::FObjectPropertyBase;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -3,9 +3,12 @@
 #include "UObject/Property.h"
 
 // An FString. Text: double-quoted with \" and \\ escapes; unquoted text up to a ',' or ')' is read too.
-class COREUOBJECT_API FStrProperty : public TProperty<FString, FProperty>
+using FStrProperty_Super = TProperty<FString, FProperty>;
+
+class COREUOBJECT_API FStrProperty : public FStrProperty_Super
 {
-public:
+	DECLARE_FIELD(FStrProperty, FStrProperty_Super, CASTCLASS_FStrProperty)
+
 	using TProperty::TProperty;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

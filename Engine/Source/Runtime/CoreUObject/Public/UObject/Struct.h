@@ -34,6 +34,8 @@ public:
 	void AddProperty(FProperty* Property);
 	// Keeps the order fields are added in; a field already present is not added twice.
 	void AddChild(UField* Field);
+	// Derives what calls and copies need from the properties, once they are all added.
+	void StaticLink(bool bRelinkExistingProperties = false);
 
 	// Own properties in declaration order.
 	FField* ChildProperties = nullptr;
@@ -41,6 +43,9 @@ public:
 	UField* Children = nullptr;
 	int32 PropertiesSize = 0;
 	int32 MinAlignment = 1;
+
+protected:
+	virtual void Link() {}
 
 private:
 	UStruct* SuperStruct = nullptr;

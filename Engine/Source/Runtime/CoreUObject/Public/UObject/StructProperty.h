@@ -7,7 +7,8 @@ class UScriptStruct;
 // A reflected structure held by value. Text: "(Name=Value,...)" in any order; members left out keep their value.
 class COREUOBJECT_API FStructProperty : public FProperty
 {
-public:
+	DECLARE_FIELD(FStructProperty, FProperty, CASTCLASS_FStructProperty)
+
 	FStructProperty(FFieldVariant InOwner, const UE::CodeGen::FPropertyParams& Params);
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

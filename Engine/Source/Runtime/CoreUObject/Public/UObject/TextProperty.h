@@ -3,9 +3,12 @@
 #include "UObject/Property.h"
 
 // An FText, written as its display string like a string.
-class COREUOBJECT_API FTextProperty : public TProperty<FText, FProperty>
+using FTextProperty_Super = TProperty<FText, FProperty>;
+
+class COREUOBJECT_API FTextProperty : public FTextProperty_Super
 {
-public:
+	DECLARE_FIELD(FTextProperty, FTextProperty_Super, CASTCLASS_FTextProperty)
+
 	using TProperty::TProperty;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -5,7 +5,8 @@
 // A TWeakObjectPtr: does not keep its object alive.
 class COREUOBJECT_API FWeakObjectProperty : public FObjectPropertyBase
 {
-public:
+	DECLARE_FIELD(FWeakObjectProperty, FObjectPropertyBase, CASTCLASS_FWeakObjectProperty)
+
 	using FObjectPropertyBase::FObjectPropertyBase;
 
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;

@@ -10,20 +10,21 @@ UWorld* ULevel::GetWorld() const
 
 void ULevel::CompactActors()
 {
-	Actors.RemoveAll([](const TObjectPtr<AActor>& Actor) { return Actor == nullptr; });
+	int32 NumKept = 0;
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		if (AActor* Actor = Actors[Index])
+		{
+			Actor->LevelActorIndex = NumKept;
+			Actors[NumKept++] = Actor;
+		}
+	}
+	Actors.SetNum(NumKept, EAllowShrinking::No);
 }
 
 void ULevel::RunTickGroup(ETickingGroup Group, float DeltaSeconds, double WorldTimeSeconds, ELevelTick TickType)
 {
-	const TArray<FTickFunction*> Snapshot = TickFunctions;
-	for (FTickFunction* TickFunction : Snapshot)
-	{
-		// An earlier tick this frame may have unregistered it.
-		if (TickFunction->TickGroup == Group && TickFunction->RegisteredLevel == this)
-		{
-			TickFunction->RunIfDue(DeltaSeconds, WorldTimeSeconds, TickType);
-		}
-	}
+	TickFunctions.RunGroup(Group, DeltaSeconds, WorldTimeSeconds, TickType);
 }
 
 int32 ULevel::GetNumTickFunctions() const
@@ -33,20 +34,16 @@ int32 ULevel::GetNumTickFunctions() const
 
 void ULevel::BeginDestroy()
 {
-	for (FTickFunction* TickFunction : TickFunctions)
-	{
-		TickFunction->ForgetLevel();
-	}
-	TickFunctions.Empty();
+	TickFunctions.Clear();
 	Super::BeginDestroy();
 }
 
 void ULevel::AddTickFunction(FTickFunction* TickFunction)
 {
-	TickFunctions.AddUnique(TickFunction);
+	TickFunctions.Add(*TickFunction);
 }
 
 void ULevel::RemoveTickFunction(FTickFunction* TickFunction)
 {
-	TickFunctions.Remove(TickFunction);
+	TickFunctions.Remove(*TickFunction);
 }
