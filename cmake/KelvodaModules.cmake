@@ -10,12 +10,38 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Modules are static libraries linked whole: their registrations run from static initialisers
-# that nothing references by name. A module brings the modules it depends on; naming one of those
-# again beside it links that archive twice, and its symbols with it.
+# that nothing references by name. A target names every module it uses directly, even one that
+# another module brings. CMake drops a library named again once all that need it come before it,
+# but repeats one to put it after a library that needs it, and a whole archive linked twice defines
+# its symbols twice. So the modules named, with all they bring, are linked users first.
 function(kel_link_modules Target Visibility)
+	set_property(TARGET ${Target} APPEND PROPERTY KELVODA_LINKED_MODULES ${ARGN})
+	set_property(GLOBAL PROPERTY KELVODA_VISITED "")
+	set_property(GLOBAL PROPERTY KELVODA_USED_FIRST "")
 	foreach(Module IN LISTS ARGN)
+		kel_visit_module(${Module})
+	endforeach()
+	get_property(Ordered GLOBAL PROPERTY KELVODA_USED_FIRST)
+	list(REVERSE Ordered)
+	foreach(Module IN LISTS Ordered)
 		target_link_libraries(${Target} ${Visibility} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${Module}>")
 	endforeach()
+endfunction()
+
+# Appends Module to KELVODA_USED_FIRST after every module it links.
+function(kel_visit_module Module)
+	get_property(Visited GLOBAL PROPERTY KELVODA_VISITED)
+	if(Module IN_LIST Visited)
+		return()
+	endif()
+	set_property(GLOBAL APPEND PROPERTY KELVODA_VISITED ${Module})
+	if(TARGET ${Module})
+		get_property(Linked TARGET ${Module} PROPERTY KELVODA_LINKED_MODULES)
+		foreach(Used IN LISTS Linked)
+			kel_visit_module(${Used})
+		endforeach()
+	endif()
+	set_property(GLOBAL APPEND PROPERTY KELVODA_USED_FIRST ${Module})
 endfunction()
 
 # Annotated headers keep declarations that only the header tool reads (structures defined elsewhere)
@@ -24,7 +50,7 @@ add_compile_definitions(CPP=1)
 
 # The manifests of the reflected modules Target depends on, directly or through other modules.
 function(kel_dependency_manifests Target OutVar)
-	get_target_property(Queue ${Target} KEL_DEPENDS)
+	get_target_property(Queue ${Target} KELVODA_LINKED_MODULES)
 	set(Seen "")
 	set(Manifests "")
 	while(Queue)
@@ -37,7 +63,7 @@ function(kel_dependency_manifests Target OutVar)
 		if(Manifest)
 			list(APPEND Manifests ${Manifest})
 		endif()
-		get_target_property(Next ${Dependency} KEL_DEPENDS)
+		get_target_property(Next ${Dependency} KELVODA_LINKED_MODULES)
 		if(Next)
 			list(APPEND Queue ${Next})
 		endif()
@@ -112,7 +138,6 @@ function(kel_add_module Name)
 		target_include_directories(${Name} PRIVATE ${Dir}/Private)
 	endif()
 	kel_link_modules(${Name} PUBLIC ${ARG_DEPENDS})
-	set_target_properties(${Name} PROPERTIES KEL_DEPENDS "${ARG_DEPENDS}")
 	if(ARG_LIBRARIES)
 		target_link_libraries(${Name} PUBLIC ${ARG_LIBRARIES})
 	endif()
@@ -121,20 +146,18 @@ function(kel_add_module Name)
 	endif()
 endfunction()
 
-# kel_add_test(<Name> DEPENDS <modules>... [SOURCES <files>...] [LIBRARIES <libs>...] [MAIN <library>])
-# Sources default to every .cpp below the calling folder. Each test case is its own CTest test.
-# MAIN names the library with main(); GoogleTest's own by default.
+# kel_add_test(<Name> DEPENDS <modules>... [SOURCES <files>...] [LIBRARIES <libs>...])
+# Sources default to every .cpp below the calling folder. Each test case is its own CTest test. Every
+# test program has the one main of Tests/Support, which starts the engine before the first test;
+# programs with worlds name WorldTestSupport among their DEPENDS.
 function(kel_add_test Name)
-	cmake_parse_arguments(ARG "" "MAIN" "DEPENDS;SOURCES;LIBRARIES" ${ARGN})
-	if(NOT ARG_MAIN)
-		set(ARG_MAIN GTest::gtest_main)
-	endif()
+	cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES;LIBRARIES" ${ARGN})
 	if(NOT ARG_SOURCES)
 		file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 	endif()
 	add_executable(${Name} ${ARG_SOURCES})
 	target_compile_options(${Name} PRIVATE ${KELVODA_WARNINGS})
-	kel_link_modules(${Name} PRIVATE ${ARG_DEPENDS})
-	target_link_libraries(${Name} PRIVATE ${ARG_MAIN} GTest::gtest GTest::gmock ${ARG_LIBRARIES})
+	kel_link_modules(${Name} PRIVATE TestMain ${ARG_DEPENDS})
+	target_link_libraries(${Name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBRARIES})
 	gtest_discover_tests(${Name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

@@ -1,7 +1,7 @@
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
 
-#include "GameWorldFixture.h"
-#include "StringPrinting.h"
+#include "WorldFixture.h"
+#include "EnginePrinters.h"
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
@@ -200,7 +200,7 @@ TEST_F(KelWeatherPredictorTest, ModelOfTheWrongShapeIsRefusedAtPrediction)
 	EXPECT_EQ(Result.Condition, EWeatherCondition::Clear);
 }
 
-class KelWeatherPredictorPlayTest : public FGameWorldFixture
+class KelWeatherPredictorPlayTest : public FWorldFixture
 {
 };
 

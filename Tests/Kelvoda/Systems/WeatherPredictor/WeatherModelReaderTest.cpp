@@ -4,7 +4,7 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 
-#include "StringPrinting.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 
