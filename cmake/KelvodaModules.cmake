@@ -44,7 +44,35 @@ function(kel_visit_module Module)
 	set_property(GLOBAL APPEND PROPERTY KELVODA_USED_FIRST ${Module})
 endfunction()
 
-# Runs the header tool over every annotated header of a module; adds the generated sources.
+# Annotated headers keep declarations that only the header tool reads (structures defined elsewhere)
+# inside #if !CPP, as the engine does.
+add_compile_definitions(CPP=1)
+
+# The manifests of the reflected modules Target depends on, directly or through other modules.
+function(kel_dependency_manifests Target OutVar)
+	get_target_property(Queue ${Target} KELVODA_LINKED_MODULES)
+	set(Seen "")
+	set(Manifests "")
+	while(Queue)
+		list(POP_FRONT Queue Dependency)
+		if(Dependency IN_LIST Seen OR NOT TARGET ${Dependency})
+			continue()
+		endif()
+		list(APPEND Seen ${Dependency})
+		get_target_property(Manifest ${Dependency} KEL_MANIFEST)
+		if(Manifest)
+			list(APPEND Manifests ${Manifest})
+		endif()
+		get_target_property(Next ${Dependency} KELVODA_LINKED_MODULES)
+		if(Next)
+			list(APPEND Queue ${Next})
+		endif()
+	endwhile()
+	set(${OutVar} ${Manifests} PARENT_SCOPE)
+endfunction()
+
+# Runs the header tool over every annotated header of a module; adds the generated sources. The run
+# reads the manifests of the modules the target depends on and writes the module's own.
 function(kel_reflect_module Target ModuleDir)
 	file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${ModuleDir}/*.h)
 	set(Annotated "")
@@ -63,12 +91,19 @@ function(kel_reflect_module Target ModuleDir)
 		endif()
 	endforeach()
 	list(APPEND Outputs ${GeneratedDir}/${Target}.init.gen.cpp)
+	set(Manifest ${GeneratedDir}/${Target}.manifest)
+	kel_dependency_manifests(${Target} DependencyManifests)
+	set(ManifestOptions "")
+	foreach(DependencyManifest IN LISTS DependencyManifests)
+		list(APPEND ManifestOptions --manifest ${DependencyManifest})
+	endforeach()
 	add_custom_command(
-		OUTPUT ${Outputs}
-		COMMAND HeaderTool --module ${Target} --output ${GeneratedDir} --root ${CMAKE_SOURCE_DIR} ${Annotated}
-		DEPENDS HeaderTool ${Annotated}
+		OUTPUT ${Outputs} ${Manifest}
+		COMMAND HeaderTool --module ${Target} --output ${GeneratedDir} --root ${CMAKE_SOURCE_DIR} ${ManifestOptions} ${Annotated}
+		DEPENDS HeaderTool ${Annotated} ${DependencyManifests}
 		COMMENT "Generating reflection code for ${Target}"
 		VERBATIM)
+	set_target_properties(${Target} PROPERTIES KEL_MANIFEST ${Manifest})
 	target_sources(${Target} PRIVATE ${Outputs})
 	target_include_directories(${Target} PUBLIC ${GeneratedDir})
 	# Generated sources include their header by its path from the repository root.
