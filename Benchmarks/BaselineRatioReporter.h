@@ -22,14 +22,17 @@ public:
 
 	explicit FBaselineRatioReporter(FComparisons InComparisons) : Comparisons(std::move(InComparisons)) {}
 
-	// Runs the registered benchmarks with this report, DefaultRepetitions times each unless the
-	// command line says otherwise. Returns the program's exit code.
+	// Runs the registered benchmarks with this report, DefaultRepetitions times each, interleaved,
+	// unless the command line says otherwise. Returns the program's exit code.
 	static int RunBenchmarks(int argc, char** argv, FComparisons Comparisons)
 	{
 		std::string Repetitions = "--benchmark_repetitions=" + std::to_string(DefaultRepetitions);
 		std::string AggregatesOnly = "--benchmark_display_aggregates_only=true";
+		// Repetitions of the measured and the baseline benchmarks take turns, so a change in the
+		// machine's load during the run falls on both.
+		std::string Interleaving = "--benchmark_enable_random_interleaving=true";
 		// The defaults come first: a flag given on the command line overrides them.
-		std::vector<char*> Arguments{argv[0], Repetitions.data(), AggregatesOnly.data()};
+		std::vector<char*> Arguments{argv[0], Repetitions.data(), AggregatesOnly.data(), Interleaving.data()};
 		Arguments.insert(Arguments.end(), argv + 1, argv + argc);
 		int NumArguments = int(Arguments.size());
 		benchmark::Initialize(&NumArguments, Arguments.data());

@@ -9,7 +9,7 @@
 #include "UObject/ScriptCall.h"
 #include "UObject/UnrealType.h"
 
-#include "StringPrinting.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

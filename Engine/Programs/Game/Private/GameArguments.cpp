@@ -1,6 +1,7 @@
 #include "GameArguments.h"
 
 #include "Content/ContentTokenizer.h"
+#include "Content/LevelPlayback.h"
 
 namespace
 {
@@ -21,6 +22,11 @@ namespace
 		if (!FContentTokenizer::ParseCount(Count, OutArguments.Frames))
 		{
 			OutProblem = FString::Printf(TEXT("-frames=%s: the number of frames is a whole number, 0 or more"), *Count);
+			return false;
+		}
+		if (OutArguments.Frames > FLevelPlayback::MaxFrames)
+		{
+			OutProblem = FString::Printf(TEXT("-frames=%s: too many frames; pass %s"), *Count, *FLevelPlayback::DescribeMaxFrames());
 			return false;
 		}
 		OutArguments.bHasFrames = true;

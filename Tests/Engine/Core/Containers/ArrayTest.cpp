@@ -1,6 +1,6 @@
 #include "Containers/Array.h"
 
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Example.h"
-#include "StringPrinters.h"
+#include "EnginePrinters.h"
 #include "TestObjects.h"
 #include "Templates/Casts.h"
 #include "Templates/SubclassOf.h"

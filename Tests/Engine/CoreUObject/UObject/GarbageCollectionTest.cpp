@@ -1,4 +1,4 @@
-#include "StringPrinters.h"
+#include "EnginePrinters.h"
 #include "TestObjects.h"
 #include "UObject/GCObject.h"
 #include "UObject/GarbageCollection.h"

@@ -1,7 +1,7 @@
 // Registrations made after start-up, as a module loaded later makes them, are processed by the
 // next call, and only once.
 
-#include "StringPrinters.h"
+#include "EnginePrinters.h"
 #include "UObject/Class.h"
 #include "UObject/CodeGen.h"
 #include "UObject/Package.h"

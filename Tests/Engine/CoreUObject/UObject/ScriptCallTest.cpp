@@ -1,6 +1,6 @@
 #include "Example.h"
 #include "Misc/OutputDeviceCapture.h"
-#include "StringPrinters.h"
+#include "EnginePrinters.h"
 #include "TestObjects.h"
 #include "UObject/ScriptCall.h"
 

@@ -2,14 +2,11 @@
 #include "Content/ContentMountPoints.h"
 #include "ContentTestDataAsset.h"
 #include "ContentTestHelpers.h"
+#include "TemporaryDirectory.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 using ContentTest::Text;
 using ContentTest::Utf8;
@@ -20,34 +17,24 @@ namespace
 	class ContentAssetLoader : public testing::Test
 	{
 	protected:
-		std::filesystem::path Root = std::filesystem::temp_directory_path() / ("KelvodaAssetTest-" + std::to_string(getpid()));
+		FTemporaryDirectory Temp;
 
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
-			std::filesystem::remove_all(Root);
-			FContentMountPoints::Get().RegisterMountPoint(TEXT("/AssetTest/"), Text((Root.string() + "/").c_str()));
+			FContentMountPoints::Get().RegisterMountPoint(TEXT("/AssetTest/"), Temp.Path() + TEXT("/"));
 			FContentAssetLoader::InstallLoadHook();
 		}
 
-		void TearDown() override
-		{
-			FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/AssetTest/"));
-			std::filesystem::remove_all(Root);
-		}
+		void TearDown() override { FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/AssetTest/")); }
 
-		void Write(const std::string& Relative, const std::string& Content) const
-		{
-			std::filesystem::create_directories((Root / Relative).parent_path());
-			std::ofstream(Root / Relative) << Content;
-		}
+		void Write(const std::string& Relative, const std::string& Content) const { Temp.WriteBytes(Relative, Content); }
 
 		std::string LoadError(const TCHAR* ObjectPath) const
 		{
 			FContentError Error;
 			EXPECT_EQ(FContentAssetLoader::LoadAsset(ObjectPath, Error), nullptr);
 			std::string Message = Utf8(Error.ToString());
-			const std::string Dir = Root.string() + "/";
+			const std::string Dir = Temp.GetRoot().string() + "/";
 			for (size_t At = Message.find(Dir); At != std::string::npos; At = Message.find(Dir))
 			{
 				Message.replace(At, Dir.size(), "<dir>");

@@ -1,12 +1,9 @@
 #include "Content/ContentMountPoints.h"
 #include "ContentTestHelpers.h"
 #include "Misc/Paths.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 using ContentTest::Text;
 using ContentTest::Utf8;
@@ -17,32 +14,23 @@ namespace
 	class ContentMountPoints : public testing::Test
 	{
 	protected:
-		std::filesystem::path Root = std::filesystem::temp_directory_path() / ("KelvodaMountTest-" + std::to_string(getpid()));
+		FTemporaryDirectory Temp;
 		std::string Dir; // with a trailing slash
 
 		void SetUp() override
 		{
-			std::filesystem::remove_all(Root);
 			Touch("Maps/Sample.level");
 			Touch("Items/Stone.asset");
 			Touch("Items/Twice.asset");
 			Touch("Items/Twice.level");
 			Touch("Items/With-Dash_1.asset");
-			Dir = Root.string() + "/";
+			Dir = Temp.GetRoot().string() + "/";
 			FContentMountPoints::Get().RegisterMountPoint(TEXT("/MountTest/"), Text(Dir.c_str()));
 		}
 
-		void TearDown() override
-		{
-			FContentMountPoints::Get().UnRegisterMountPoint(TEXT("MountTest"));
-			std::filesystem::remove_all(Root);
-		}
+		void TearDown() override { FContentMountPoints::Get().UnRegisterMountPoint(TEXT("MountTest")); }
 
-		void Touch(const std::string& Relative) const
-		{
-			std::filesystem::create_directories((Root / Relative).parent_path());
-			std::ofstream(Root / Relative) << "\n";
-		}
+		void Touch(const std::string& Relative) const { Temp.WriteBytes(Relative, "\n"); }
 	};
 }
 
@@ -158,29 +146,20 @@ namespace
 	class ContentMountPointsPlugins : public testing::Test
 	{
 	protected:
-		std::filesystem::path Root = std::filesystem::temp_directory_path() / ("KelvodaPluginMountTest-" + std::to_string(getpid()));
+		FTemporaryDirectory Temp;
 
 		void SetUp() override
 		{
-			std::filesystem::remove_all(Root);
 			Touch("Project.uproject");
 			Touch("Plugins/Lamp/Lamp.uplugin");
 			Touch("Plugins/Lamp/Content/Bulb.asset");
 			Touch("Plugins/Stray/Content/Bulb.asset");
-			FPaths::SetProjectFilePath(Text((Root / "Project.uproject").string().c_str()));
+			FPaths::SetProjectFilePath(Temp.Path("Project.uproject"));
 		}
 
-		void TearDown() override
-		{
-			FPaths::SetProjectFilePath(FString());
-			std::filesystem::remove_all(Root);
-		}
+		void TearDown() override { FPaths::SetProjectFilePath(FString()); }
 
-		void Touch(const std::string& Relative) const
-		{
-			std::filesystem::create_directories((Root / Relative).parent_path());
-			std::ofstream(Root / Relative) << "\n";
-		}
+		void Touch(const std::string& Relative) const { Temp.WriteBytes(Relative, "\n"); }
 	};
 }
 
@@ -203,7 +182,7 @@ TEST_F(ContentMountPointsPlugins, AFolderWithoutDescriptorIsNoPlugin)
 
 TEST_F(ContentMountPointsPlugins, ARegistrationOverridesTheDefault)
 {
-	const std::string Elsewhere = (Root / "Plugins" / "Stray" / "Content").string() + "/";
+	const std::string Elsewhere = (Temp.GetRoot() / "Plugins" / "Stray" / "Content").string() + "/";
 	FContentMountPoints::Get().RegisterMountPoint(TEXT("/Lamp/"), Text(Elsewhere.c_str()));
 	FContentAssetFile File;
 	FString Problem;

@@ -3,26 +3,6 @@
 #include "Content/LevelLoader.h"
 #include "Content/LevelParser.h"
 #include "ContentTestHelpers.h"
-#include "Engine/World.h"
-#include "UObject/CodeGen.h"
-#include "UObject/GarbageCollection.h"
-
-void FContentWorldFixture::SetUp()
-{
-	ProcessNewlyLoadedUObjects();
-	World = UWorld::CreateWorld(EWorldType::Game, false);
-	ASSERT_NE(World, nullptr);
-}
-
-void FContentWorldFixture::TearDown()
-{
-	if (World)
-	{
-		World->DestroyWorld(false);
-		World = nullptr;
-	}
-	CollectGarbage();
-}
 
 std::string FContentWorldFixture::Load(const std::string& LevelText)
 {

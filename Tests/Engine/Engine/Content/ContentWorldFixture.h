@@ -5,24 +5,17 @@
 #include "Content/LevelObjects.h"
 #include "Content/LevelTimeline.h"
 #include "CoreMinimal.h"
-
-#include <gtest/gtest.h>
+#include "WorldFixture.h"
 
 #include <string>
 
-class UWorld;
-
-// A game world for each test, destroyed and collected after it, and the level text loaded into it.
-class FContentWorldFixture : public testing::Test
+// The world fixture with a level's text loaded into its world.
+class FContentWorldFixture : public FWorldFixture
 {
 protected:
-	UWorld* World = nullptr;
 	FLevelDescription Level;
 	FLevelObjects Objects;
 	FLevelTimeline Timeline;
-
-	void SetUp() override;
-	void TearDown() override;
 
 	// Parses and loads; the error's text, or "" when the load succeeded.
 	std::string Load(const std::string& LevelText);

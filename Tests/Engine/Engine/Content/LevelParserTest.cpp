@@ -276,6 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
         FLevelErrorCase{"FramesTwice", "Level\nFrames 10\nFrames 20\n", "Content/Maps/Test.level:3: 'Frames' is given twice"},
         FLevelErrorCase{"FramesNotANumber", "Level\nFrames ten\n",
                         "Content/Maps/Test.level:2: Frames: 'ten' is not a number of frames (0 or more)"},
+        FLevelErrorCase{"FramesBeyondADay", "Level\nFrames 5184001\n",
+                        "Content/Maps/Test.level:2: Frames: 5184001 is more than a level can play; give at most 5184000 frames (a day "
+                        "at 60 frames a second)"},
+        FLevelErrorCase{"FramesBeyondTheCounter", "Level\nFrames 2147483647\n",
+                        "Content/Maps/Test.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 frames (a "
+                        "day at 60 frames a second)"},
         FLevelErrorCase{"FramesInsideActor", "Level\nActor A /Script/Engine.Actor\nFrames 10\n",
                         "Content/Maps/Test.level:3: 'Frames' inside Actor 'A': close the actor with 'End' first"},
         FLevelErrorCase{"BindOneWord", "Level\nBind A.OnChanged\n",
@@ -289,6 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FLevelErrorCase{"BadFrame", "Level\nAt soon Call A.F()\n",
                         "Content/Maps/Test.level:2: At: 'soon' is not a frame number (0 or more)"},
+        FLevelErrorCase{"FrameBeyondADay", "Level\nAt 5184001 Call A.F()\n",
+                        "Content/Maps/Test.level:2: At: frame 5184001 lies beyond what a level can play; a level plays at most 5184000 "
+                        "frames (a day at 60 frames a second)"},
         FLevelErrorCase{"NegativeFrame", "Level\nAt -1 Call A.F()\n",
                         "Content/Maps/Test.level:2: At: '-1' is not a frame number (0 or more)"},
         FLevelErrorCase{"UnknownEntry", "Level\nAt 1 Run A.F()\n",

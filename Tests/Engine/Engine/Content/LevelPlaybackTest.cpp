@@ -91,6 +91,16 @@ TEST_F(ContentLevelPlayback, RefusesEntriesBeyondTheLastFrame)
 	          "Content/Maps/Test.level:7: Call 'Late = A.T.Touch' at frame 9 lies beyond the 8 frames played; play more with -frames=N");
 }
 
+TEST_F(ContentLevelPlayback, RefusesMoreFramesThanTheLoopPlays)
+{
+	LoadOrFail(Ticker);
+	FContentError Error;
+	EXPECT_TRUE(FLevelPlayback::CheckPlayable(Timeline, FLevelPlayback::MaxFrames, Error));
+	EXPECT_FALSE(FLevelPlayback::CheckPlayable(Timeline, FLevelPlayback::MaxFrames + 1, Error));
+	EXPECT_EQ(Utf8(Error.ToString()),
+	          "Content/Maps/Test.level: 5184001 frames cannot be played: play at most 5184000 frames (a day at 60 frames a second)");
+}
+
 TEST_F(ContentLevelPlayback, RefusesInputEventsForNow)
 {
 	LoadOrFail(Ticker + "At 1 Input IA_Move Triggered (X=1,Y=0)\n");

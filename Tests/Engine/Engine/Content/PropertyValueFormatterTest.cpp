@@ -45,7 +45,6 @@ namespace
 {
 	FProperty* ComponentProperty(const TCHAR* Name)
 	{
-		ProcessNewlyLoadedUObjects();
 		return UContentTestComponent::StaticClass()->FindPropertyByName(FName(Name));
 	}
 }

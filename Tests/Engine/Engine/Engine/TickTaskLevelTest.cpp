@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Engine/Level.h"
 #include "Engine/TickFunction.h"
@@ -32,12 +32,12 @@ namespace
 		FRecordingTickFunction& operator[](TCHAR Name) { return Functions[Name - TEXT('A')]; }
 	};
 
-	class TickRegistrationFixture : public FWorldFixture
+	class TickRegistrationFixture : public FRecordingWorldFixture
 	{
 	protected:
 		void SetUp() override
 		{
-			FWorldFixture::SetUp();
+			FRecordingWorldFixture::SetUp();
 			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Functions.Functions)); ++Index)
 			{
 				Functions.Functions[Index].Name = TCHAR(TEXT('A') + Index);

@@ -33,7 +33,7 @@ namespace
 	class KelvodaGameSample : public testing::Test
 	{
 	protected:
-		FTempProject Project{"Sample"};
+		FTempProject Project;
 
 		void SetUp() override
 		{
@@ -134,7 +134,7 @@ namespace
 TEST_P(KelvodaGameBadInput, ExitsNonZeroNamingThePlace)
 {
 	const FBadInputCase& Case = GetParam();
-	FTempProject Project(Case.Name);
+	FTempProject Project;
 	if (Case.Level)
 	{
 		Project.Write("Content/Maps/Bad.level", Case.Level);
@@ -177,6 +177,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
                                          FBadInputCase{"UnknownOption", nullptr, "/Game/Maps/Bad -fast", 2, "unknown option '-fast'"},
                                          FBadInputCase{"BadFrames", nullptr, "/Game/Maps/Bad -frames=many", 2,
                                                        "-frames=many: the number of frames is a whole number, 0 or more"},
+                                         FBadInputCase{"FramesBeyondADay", nullptr, "/Game/Maps/Bad -frames=2147483647", 2,
+                                                       "-frames=2147483647: too many frames; pass at most 5184000 frames (a day at 60 "
+                                                       "frames a second)"},
                                          FBadInputCase{"TwoLevels", nullptr, "/Game/Maps/A /Game/Maps/B", 2,
                                                        "unexpected argument '/Game/Maps/B'"}),
                          [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
@@ -187,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'/Game/Maps/Nowhere': there is no Content/Maps/Nowhere.asset or Content/Maps/Nowhere.level"},
                     FBadInputCase{"OutsideTheMount", nullptr, "/Game/../Secrets", 1, "'/Game/../Secrets' is not an asset path"},
                     FBadInputCase{"UnmountedRoot", nullptr, "/Elsewhere/Maps/Bad", 1, "no content is mounted at /Elsewhere/"},
+                    FBadInputCase{"FramesBeyondADay", "Level\nFrames 2147483647\n", "/Game/Maps/Bad", 1,
+                                  "Content/Maps/Bad.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 "
+                                  "frames (a day at 60 frames a second)"},
                     FBadInputCase{"Malformed", "Level\nActor Station /Script/Engine.Actor\nActr\nEnd\n", "/Game/Maps/Bad", 1,
                                   "Content/Maps/Bad.level:3: unknown keyword 'Actr'"},
                     FBadInputCase{"UnknownClass", UnknownClassLevel.c_str(), "/Game/Maps/Bad", 1,
@@ -236,7 +242,7 @@ TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)
 
 TEST(KelvodaGameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
 {
-	FTempProject Project("NoDefaultMap");
+	FTempProject Project;
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
 	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
 	EXPECT_NE(Run.Output.find("no level given and Config/DefaultEngine.ini sets no GameDefaultMap"), std::string::npos) << Run.Output;

@@ -56,37 +56,27 @@ namespace GameTest
 		                Arguments);
 	}
 
-	FTempProject::FTempProject(const std::string& Name)
+	FTempProject::FTempProject()
 	{
-		Root = std::filesystem::temp_directory_path() / ("KelvodaGameTest-" + Name + "-" + std::to_string(getpid()));
-		std::filesystem::remove_all(Root);
-		std::filesystem::create_directories(Root / "Content" / "Maps");
+		std::filesystem::create_directories(Dir() / "Content" / "Maps");
 		Write("Kelvoda.uproject", R"({ "FileVersion": 3, "Modules": [ { "Name": "Kelvoda", "Type": "Runtime" } ] })");
 		Write("Config/DefaultEngine.ini", "");
 		CopyFromRepository("Models/weather_model.json");
 	}
 
-	FTempProject::~FTempProject()
-	{
-		std::error_code Ignored;
-		std::filesystem::remove_all(Root, Ignored);
-	}
-
 	std::string FTempProject::ProjectFile() const
 	{
-		return (Root / "Kelvoda.uproject").string();
+		return (Dir() / "Kelvoda.uproject").string();
 	}
 
 	void FTempProject::Write(const std::string& RelativePath, const std::string& Text) const
 	{
-		const std::filesystem::path Path = Root / RelativePath;
-		std::filesystem::create_directories(Path.parent_path());
-		std::ofstream(Path, std::ios::binary) << Text;
+		Folder.WriteBytes(RelativePath, Text);
 	}
 
 	void FTempProject::CopyFromRepository(const std::string& RelativePath) const
 	{
-		const std::filesystem::path Target = Root / RelativePath;
+		const std::filesystem::path Target = Dir() / RelativePath;
 		std::filesystem::create_directories(Target.parent_path());
 		std::filesystem::copy(std::filesystem::path(KELVODA_REPOSITORY_DIR) / RelativePath, Target,
 		                      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

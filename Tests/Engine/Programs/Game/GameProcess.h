@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryDirectory.h"
+
 #include <filesystem>
 #include <string>
 
@@ -21,18 +23,14 @@ namespace GameTest
 	// Single quotes for the shell.
 	std::string Quote(const std::string& Text);
 
-	// A project folder under the system's temporary folder, removed with the object: Kelvoda.uproject
+	// A project in a temporary folder of the test's own, removed with the object: Kelvoda.uproject
 	// naming the game module, Config/, Models/weather_model.json from the repository and Content/Maps/.
 	class FTempProject
 	{
 	public:
-		explicit FTempProject(const std::string& Name);
-		~FTempProject();
+		FTempProject();
 
-		FTempProject(const FTempProject&) = delete;
-		FTempProject& operator=(const FTempProject&) = delete;
-
-		const std::filesystem::path& Dir() const { return Root; }
+		const std::filesystem::path& Dir() const { return Folder.GetRoot(); }
 		std::string ProjectFile() const;
 
 		// Writes a file below the project folder, making its folders.
@@ -42,6 +40,6 @@ namespace GameTest
 		void CopyFromRepository(const std::string& RelativePath) const;
 
 	private:
-		std::filesystem::path Root;
+		FTemporaryDirectory Folder;
 	};
 }

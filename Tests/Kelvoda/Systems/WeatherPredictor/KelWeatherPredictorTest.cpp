@@ -1,18 +1,16 @@
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
 
-#include "GameWorldFixture.h"
-#include "StringPrinting.h"
+#include "WorldFixture.h"
+#include "EnginePrinters.h"
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -32,20 +30,12 @@ namespace
 	class KelWeatherPredictorTest : public testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			Folder = std::filesystem::temp_directory_path() / FolderName();
-			std::filesystem::create_directories(Folder);
-			Predictor = NewObject<UKelWeatherPredictor>();
-		}
-
-		void TearDown() override { std::filesystem::remove_all(Folder); }
+		void SetUp() override { Predictor = NewObject<UKelWeatherPredictor>(); }
 
 		FString WriteModel(const char* FileName, const std::string& Bytes)
 		{
-			const std::filesystem::path Path = Folder / FileName;
-			std::ofstream(Path, std::ios::binary) << Bytes;
-			return FString(Path.string().c_str());
+			Folder.WriteBytes(FileName, Bytes);
+			return Folder.Path(FileName);
 		}
 
 		FWeatherPrediction Predict() { return Predictor->PredictWeather(100, 10, 50, 5, 3, 0); }
@@ -75,17 +65,7 @@ namespace
 			}
 		}
 
-		// One folder per process and test: two copies of the suite run at once stay out of each
-		// other's files. A parameterised test's name holds a '/', which would nest the folder.
-		static std::string FolderName()
-		{
-			std::string Name = "KelWeatherPredictorTest-" + std::to_string(::getpid()) + "-" +
-			                   testing::UnitTest::GetInstance()->current_test_info()->name();
-			std::replace(Name.begin(), Name.end(), '/', '_');
-			return Name;
-		}
-
-		std::filesystem::path Folder;
+		FTemporaryDirectory Folder;
 		UKelWeatherPredictor* Predictor = nullptr;
 		FOutputDeviceCapture Capture;
 	};
@@ -256,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Categories, KelWeatherPredictorConditionTest,
                                          FConditionCase{"Cloudy", "[1, 2, 3, 4, 0]", EWeatherCondition::Cloudy}),
                          [](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
 
-class KelWeatherPredictorPlayTest : public FGameWorldFixture
+class KelWeatherPredictorPlayTest : public FWorldFixture
 {
 };
 

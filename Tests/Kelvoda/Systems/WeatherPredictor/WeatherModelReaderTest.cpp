@@ -4,6 +4,8 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 
+#include "EnginePrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace

@@ -1,6 +1,6 @@
 #include "Systems/WeatherPredictor/WeatherModel.h"
 
-#include "StringPrinting.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

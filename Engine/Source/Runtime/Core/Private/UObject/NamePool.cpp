@@ -3,29 +3,76 @@
 #include "Misc/Char.h"
 #include "Templates/CoreChecks.h"
 
-#include <mutex>
+#include <array>
+#include <cstring>
 
 FNamePool& FNamePool::Get()
 {
-	// Built on first use: names are made from static initialisers in other modules.
-	static FNamePool Pool;
-	return Pool;
+	// Built on first use: names are made from static initialisers in other modules. Never
+	// destroyed: names are used during static destruction too.
+	static FNamePool* Pool = new FNamePool;
+	return *Pool;
 }
 
 FNamePool::FNamePool()
 {
-	Entries.emplace_back(u"None");
-	Indices.emplace(FoldCase(u"None", 4), NAME_None);
+	const TCHAR* None = u"None";
+	const uint32 Hash = HashFolded(None, 4);
+	AddToShard(ShardOf(Hash), Hash, None, 4);
 }
 
-std::u16string FNamePool::FoldCase(const TCHAR* Text, int32 Length)
+// FChar::ToLower, by table: it changes only characters below 256, and names are hashed and
+// compared a character at a time.
+static constexpr std::array<TCHAR, 256> LowerCaseTable = []
 {
-	std::u16string Folded(static_cast<size_t>(Length), u'\0');
+	std::array<TCHAR, 256> Table{};
+	for (uint32 Code = 0; Code < 256; ++Code)
+	{
+		Table[Code] = FChar::ToLower(TCHAR(Code));
+	}
+	return Table;
+}();
+
+static uint32 FoldCase(TCHAR Char)
+{
+	return Char < 256 ? LowerCaseTable[Char] : Char;
+}
+
+uint32 FNamePool::HashFolded(const TCHAR* Text, int32 Length)
+{
+	// FNV-1a over the folded characters, then a final mix so that the top bits (the shard) and
+	// the low bits (the slot) both depend on every character.
+	uint32 Hash = 2166136261u;
 	for (int32 Index = 0; Index < Length; ++Index)
 	{
-		Folded[Index] = FChar::ToLower(Text[Index]);
+		Hash = (Hash ^ FoldCase(Text[Index])) * 16777619u;
 	}
-	return Folded;
+	Hash ^= Hash >> 16;
+	Hash *= 0x85ebca6bu;
+	Hash ^= Hash >> 13;
+	return Hash;
+}
+
+bool FNamePool::EqualsFolded(const FString& Entry, const TCHAR* Text, int32 Length)
+{
+	if (Entry.Len() != Length)
+	{
+		return false;
+	}
+	const TCHAR* EntryText = *Entry;
+	// Most look-ups spell the name as it was first made.
+	if (std::memcmp(EntryText, Text, sizeof(TCHAR) * Length) == 0)
+	{
+		return true;
+	}
+	for (int32 Index = 0; Index < Length; ++Index)
+	{
+		if (FoldCase(EntryText[Index]) != FoldCase(Text[Index]))
+		{
+			return false;
+		}
+	}
+	return true;
 }
 
 uint32 FNamePool::Find(const TCHAR* Text, int32 Length, bool bAdd)
@@ -34,35 +81,115 @@ uint32 FNamePool::Find(const TCHAR* Text, int32 Length, bool bAdd)
 	{
 		return NAME_None;
 	}
-	const std::u16string Key = FoldCase(Text, Length);
+	const uint32 Hash = HashFolded(Text, Length);
+	FShard& Shard = ShardOf(Hash);
 	{
-		std::shared_lock Lock(Mutex);
-		const auto Found = Indices.find(Key);
-		if (Found != Indices.end())
+		std::shared_lock Lock(Shard.Mutex);
+		const uint32 Found = FindInShard(Shard, Hash, Text, Length);
+		if (Found != NotFound || !bAdd)
 		{
-			return Found->second;
+			return Found != NotFound ? Found : uint32(NAME_None);
 		}
 	}
-	if (!bAdd)
-	{
-		return NAME_None;
-	}
-	std::unique_lock Lock(Mutex);
+	std::unique_lock Lock(Shard.Mutex);
 	// Another thread may have added it between the two locks.
-	const auto [It, bInserted] = Indices.emplace(Key, static_cast<uint32>(Entries.size()));
-	if (bInserted)
-	{
-		Entries.emplace_back(Length, Text);
-	}
-	return It->second;
+	const uint32 Found = FindInShard(Shard, Hash, Text, Length);
+	return Found != NotFound ? Found : AddToShard(Shard, Hash, Text, Length);
 }
 
-FString FNamePool::Resolve(uint32 Index) const
+uint32 FNamePool::FindInShard(const FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length) const
 {
-	std::shared_lock Lock(Mutex);
-	if (Index >= Entries.size()) [[unlikely]]
+	if (Shard.Capacity == 0)
 	{
-		FDebug_FatalErrorf(__FILE__, __LINE__, "FName index %u is not in the name table (%zu entries)", Index, Entries.size());
+		return NotFound;
 	}
-	return Entries[Index];
+	const uint32 Mask = Shard.Capacity - 1;
+	for (uint32 Probe = Hash & Mask;; Probe = (Probe + 1) & Mask)
+	{
+		const FSlot& Slot = Shard.Slots[Probe];
+		if (Slot.IndexPlusOne == 0)
+		{
+			return NotFound;
+		}
+		const uint32 Index = Slot.IndexPlusOne - 1;
+		if (Slot.Hash == Hash && EqualsFolded(EntryAt(Index).Text, Text, Length))
+		{
+			return Index;
+		}
+	}
+}
+
+uint32 FNamePool::AddToShard(FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length)
+{
+	if ((Shard.NumUsed + 1) * 2 > Shard.Capacity)
+	{
+		Grow(Shard);
+	}
+	const uint32 Index = AppendEntry(Text, Length);
+	InsertSlot(Shard, FSlot{Hash, Index + 1});
+	++Shard.NumUsed;
+	return Index;
+}
+
+void FNamePool::InsertSlot(FShard& Shard, FSlot Slot)
+{
+	const uint32 Mask = Shard.Capacity - 1;
+	uint32 Probe = Slot.Hash & Mask;
+	while (Shard.Slots[Probe].IndexPlusOne != 0)
+	{
+		Probe = (Probe + 1) & Mask;
+	}
+	Shard.Slots[Probe] = Slot;
+}
+
+void FNamePool::Grow(FShard& Shard)
+{
+	FSlot* OldSlots = Shard.Slots;
+	const uint32 OldCapacity = Shard.Capacity;
+	Shard.Capacity = OldCapacity ? OldCapacity * 2 : 64;
+	Shard.Slots = new FSlot[Shard.Capacity];
+	for (uint32 Index = 0; Index < OldCapacity; ++Index)
+	{
+		if (OldSlots[Index].IndexPlusOne != 0)
+		{
+			InsertSlot(Shard, OldSlots[Index]);
+		}
+	}
+	delete[] OldSlots;
+}
+
+uint32 FNamePool::AppendEntry(const TCHAR* Text, int32 Length)
+{
+	std::lock_guard Lock(AppendMutex);
+	const uint32 Index = NumEntries.load(std::memory_order_relaxed);
+	const uint32 ChunkIndex = Index / EntriesPerChunk;
+	if (ChunkIndex >= MaxChunks) [[unlikely]]
+	{
+		FDebug_FatalErrorf(__FILE__, __LINE__, "FName: the name table is full (%u names)", Index);
+	}
+	FEntry* Chunk = Chunks[ChunkIndex].load(std::memory_order_relaxed);
+	if (!Chunk)
+	{
+		Chunk = new FEntry[EntriesPerChunk];
+		Chunks[ChunkIndex].store(Chunk, std::memory_order_release);
+	}
+	FEntry& Entry = Chunk[Index % EntriesPerChunk];
+	Entry.Text = FString(Length, Text);
+	NumEntries.store(Index + 1, std::memory_order_release);
+	return Index;
+}
+
+const FNamePool::FEntry& FNamePool::EntryAt(uint32 Index) const
+{
+	return Chunks[Index / EntriesPerChunk].load(std::memory_order_acquire)[Index % EntriesPerChunk];
+}
+
+const FString& FNamePool::Resolve(uint32 Index) const
+{
+	if (Index >= NumEntries.load(std::memory_order_acquire)) [[unlikely]]
+	{
+		FDebug_FatalErrorf(__FILE__, __LINE__, "FName index %u is not in the name table (%u entries)", Index,
+		                   NumEntries.load(std::memory_order_relaxed));
+	}
+	return EntryAt(Index).Text;
 }

@@ -2,9 +2,27 @@
 
 #include "NamePool.h"
 
-FName::FName(const TCHAR* Name) : Index(FNamePool::Get().Find(Name, FCString::Strlen(Name), true)) {}
+// Plain ASCII text is looked up as it is, without making a string of it first.
+static uint32 FindAnsiName(const ANSICHAR* Name, bool bAdd)
+{
+	constexpr int32 MaxStackLength = 256;
+	TCHAR Wide[MaxStackLength];
+	int32 Length = 0;
+	for (; Name && Name[Length]; ++Length)
+	{
+		if (Length == MaxStackLength || static_cast<unsigned char>(Name[Length]) >= 0x80)
+		{
+			const FString Converted(Name);
+			return FNamePool::Get().Find(*Converted, Converted.Len(), bAdd);
+		}
+		Wide[Length] = TCHAR(Name[Length]);
+	}
+	return FNamePool::Get().Find(Wide, Length, bAdd);
+}
 
-FName::FName(const ANSICHAR* Name) : FName(FString(Name)) {}
+FName::FName(const TCHAR* Name) : Index(FNamePool::Get().Find(Name, Name ? FCString::Strlen(Name) : 0, true)) {}
+
+FName::FName(const ANSICHAR* Name) : Index(FindAnsiName(Name, true)) {}
 
 FName::FName(const FString& Name) : Index(FNamePool::Get().Find(*Name, Name.Len(), true)) {}
 
@@ -15,12 +33,12 @@ FString FName::ToString() const
 
 void FName::AppendString(FString& Out) const
 {
-	Out += ToString();
+	Out += FNamePool::Get().Resolve(Index);
 }
 
 bool FName::operator==(const TCHAR* Other) const
 {
-	return FCString::Stricmp(*ToString(), Other) == 0;
+	return FCString::Stricmp(*FNamePool::Get().Resolve(Index), Other ? Other : TEXT("")) == 0;
 }
 
 int32 FName::Compare(const FName& Other) const
@@ -29,13 +47,14 @@ int32 FName::Compare(const FName& Other) const
 	{
 		return 0;
 	}
-	return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase);
+	const FNamePool& Pool = FNamePool::Get();
+	return Pool.Resolve(Index).Compare(Pool.Resolve(Other.Index), ESearchCase::IgnoreCase);
 }
 
 FName FName::FindName(const TCHAR* Name)
 {
 	FName Result;
-	Result.Index = FNamePool::Get().Find(Name, FCString::Strlen(Name), false);
+	Result.Index = FNamePool::Get().Find(Name, Name ? FCString::Strlen(Name) : 0, false);
 	return Result;
 }
 

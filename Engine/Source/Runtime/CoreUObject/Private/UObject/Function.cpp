@@ -10,15 +10,12 @@ FProperty* UFunction::GetFirstParameter() const
 
 void UFunction::Link()
 {
+	// Functions never move to another outer, so the walk up to the class is made once.
+	OwnerClass = GetTypedOuter<UClass>();
 	Parameters.Build(this);
 	const FFunctionParameter& Return = Parameters.GetReturnValue();
 	NumParms = uint8(Parameters.NumArguments() + (Return.Property ? 1 : 0));
 	ReturnValueOffset = Return.Property ? uint16(Return.Offset) : MAX_uint16;
-}
-
-UClass* UFunction::GetOwnerClass() const
-{
-	return GetTypedOuter<UClass>();
 }
 
 void UFunction::Invoke(UObject* Object, FFrame& Stack, void* const Result)

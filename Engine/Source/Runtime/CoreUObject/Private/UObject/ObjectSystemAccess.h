@@ -18,6 +18,8 @@ struct FObjectSystemAccess
 	static bool HasInternalFlags(const UObjectBase* Object, EInternalObjectFlags Flags);
 	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.
 	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage);
+	// The same, for the object in Item.
+	static bool IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage);
 };
 
 // Zeroed storage for an object of Size bytes, aligned for it; freed with FreeObjectMemory.

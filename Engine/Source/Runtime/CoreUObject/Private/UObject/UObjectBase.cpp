@@ -81,7 +81,12 @@ bool FObjectSystemAccess::HasInternalFlags(const UObjectBase* Object, EInternalO
 bool FObjectSystemAccess::IsLive(const UObjectBase* Object, bool bIncludeGarbage)
 {
 	const FUObjectItem* Item = GetItem(Object);
-	if (!Item || Item->Object.load(std::memory_order_acquire) != Object)
+	return Item && IsLive(*Item, Object, bIncludeGarbage);
+}
+
+bool FObjectSystemAccess::IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage)
+{
+	if (Item.Object.load(std::memory_order_acquire) != Object)
 	{
 		return false;
 	}
@@ -90,5 +95,5 @@ bool FObjectSystemAccess::IsLive(const UObjectBase* Object, bool bIncludeGarbage
 	{
 		Dead = Dead | EInternalObjectFlags::Garbage;
 	}
-	return !Item->HasAnyFlags(Dead) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
+	return !Item.HasAnyFlags(Dead) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
 }

@@ -30,7 +30,7 @@ UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
 		return nullptr;
 	}
 	UObjectBase* Object = Item->Object.load(std::memory_order_acquire);
-	return Object && FObjectSystemAccess::IsLive(Object, bEvenIfGarbage) ? static_cast<UObject*>(Object) : nullptr;
+	return Object && FObjectSystemAccess::IsLive(*Item, Object, bEvenIfGarbage) ? static_cast<UObject*>(Object) : nullptr;
 }
 
 bool FWeakObjectPtr::IsValid(bool bEvenIfGarbage, bool) const

@@ -23,7 +23,8 @@ public:
 	FProperty* GetFirstParameter() const;
 	// Built when the function is linked.
 	const FParameterTable& GetParameterTable() const { return Parameters; }
-	UClass* GetOwnerClass() const;
+	// The class that declares the function; null for a signature declared in a package.
+	UClass* GetOwnerClass() const { return OwnerClass; }
 
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
 	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
@@ -45,4 +46,5 @@ protected:
 
 private:
 	FParameterTable Parameters;
+	UClass* OwnerClass = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Content/ContentTokenizer.h"
 #include "Content/ContentTransformText.h"
+#include "Content/LevelPlayback.h"
 #include "Content/TimelineEntryParser.h"
 
 namespace
@@ -354,6 +355,11 @@ namespace
 			if (!FContentTokenizer::ParseCount(Line.Rest, Level.Frames))
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("Frames: '%s' is not a number of frames (0 or more)"), *Line.Rest));
+			}
+			if (Level.Frames > FLevelPlayback::MaxFrames)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("Frames: %d is more than a level can play; give %s"), Level.Frames,
+				                                       *FLevelPlayback::DescribeMaxFrames()));
 			}
 			Level.bHasFrames = true;
 			return true;

@@ -13,11 +13,18 @@ void ULevel::CompactActors()
 	int32 NumKept = 0;
 	for (int32 Index = 0; Index < Actors.Num(); ++Index)
 	{
-		if (AActor* Actor = Actors[Index])
+		AActor* Actor = Actors[Index];
+		if (!Actor)
+		{
+			continue;
+		}
+		// Only the actors that move are touched: a frame without destroyed actors reads the list alone.
+		if (Index != NumKept)
 		{
 			Actor->LevelActorIndex = NumKept;
-			Actors[NumKept++] = Actor;
+			Actors[NumKept] = Actor;
 		}
+		++NumKept;
 	}
 	Actors.SetNum(NumKept, EAllowShrinking::No);
 }
