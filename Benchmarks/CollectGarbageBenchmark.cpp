@@ -3,9 +3,8 @@
 
 #include "BaselineRatioReporter.h"
 
-#include "Async/TaskGraphInterfaces.h"
 #include "Logging/LogCategoryRegistry.h"
-#include "UObject/CodeGen.h"
+#include "TestEngine.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -47,14 +46,13 @@ BENCHMARK(CollectGarbageOf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond
 
 int main(int argc, char** argv)
 {
-	FTaskGraphInterface::Get().AttachToThread(ENamedThreads::GameThread);
-	ProcessNewlyLoadedUObjects();
+	FTestEngine::Start();
 	// Each collection logs a line; the console would be measured with it.
-	FLogCategoryRegistry::Get().Find(FName(TEXT("LogGarbage")))->SetVerbosity(ELogVerbosity::Warning);
+	FLogCategoryRegistry::Get().ProcessLogCommands(TEXT("global Warning"));
 	Outer = CreatePackage(TEXT("/Temp/CollectGarbageBenchmark"));
 	Outer->AddToRoot();
 
 	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(argc, argv, {{"CollectGarbageOf/10000", "CollectGarbageOf/1000"}});
-	FTaskGraphInterface::Shutdown();
+	FTestEngine::Stop();
 	return ExitCode;
 }

@@ -4,10 +4,9 @@
 
 #include "BaselineRatioReporter.h"
 
-#include "Async/TaskGraphInterfaces.h"
 #include "Misc/Paths.h"
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
-#include "UObject/CodeGen.h"
+#include "TestEngine.h"
 #include "UObject/ScriptCall.h"
 
 namespace
@@ -66,8 +65,7 @@ BENCHMARK(PredictWeatherPrepared);
 
 int main(int argc, char** argv)
 {
-	FTaskGraphInterface::Get().AttachToThread(ENamedThreads::GameThread);
-	ProcessNewlyLoadedUObjects();
+	FTestEngine::Start();
 
 	Predictor = NewObject<UKelWeatherPredictor>();
 	Predictor->AddToRoot();
@@ -79,6 +77,6 @@ int main(int argc, char** argv)
 
 	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(
 	    argc, argv, {{"PredictWeatherByName", "PredictWeatherDirect"}, {"PredictWeatherPrepared", "PredictWeatherDirect"}});
-	FTaskGraphInterface::Shutdown();
+	FTestEngine::Stop();
 	return ExitCode;
 }

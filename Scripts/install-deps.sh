@@ -4,6 +4,7 @@ set -euo pipefail
 
 Packages=(
 	g++
+	clang
 	cmake
 	ninja-build
 	libgtest-dev

@@ -7,7 +7,7 @@ bash Scripts/install-deps.sh
 
 Presets=("$@")
 if [ ${#Presets[@]} -eq 0 ]; then
-	Presets=(default asan tsan)
+	Presets=(default asan tsan clang)
 fi
 
 for Preset in "${Presets[@]}"; do

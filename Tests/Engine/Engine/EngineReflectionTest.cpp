@@ -6,7 +6,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "StringPrinting.h"
+#include "EnginePrinters.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>

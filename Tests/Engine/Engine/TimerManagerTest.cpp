@@ -1,16 +1,16 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "TimerManager.h"
 #include "TimerProbe.h"
 
 namespace
 {
-	class EngineTimerManager : public FWorldFixture
+	class EngineTimerManager : public FRecordingWorldFixture
 	{
 	protected:
 		void SetUp() override
 		{
-			FWorldFixture::SetUp();
+			FRecordingWorldFixture::SetUp();
 			Timers = &World->GetTimerManager();
 			Probe = NewObject<UTimerProbe>(World, TEXT("Probe"));
 			Probe->ClockWorld = World;

@@ -77,7 +77,7 @@ bool FBodyParser::ParseMember(FBody& Body)
 void FBodyParser::ParseGeneratedBody(FBody& Body)
 {
 	const FToken& Token = Cursor.Next();
-	Body.GeneratedBodies.emplace_back(Token.Line, Token.Column);
+	Body.GeneratedBodies.push_back(Token.Location);
 	if (Cursor.Peek().Is("("))
 	{
 		Cursor.SkipBalanced();
@@ -96,8 +96,7 @@ void FBodyParser::RecordStray(FBody& Body)
 	Stray.Annotation = Token.Text;
 	Stray.Context = TypeName;
 	Stray.bContextReflected = true;
-	Stray.Line = Token.Line;
-	Stray.Column = Token.Column;
+	Stray.Location = Token.Location;
 	Body.StrayAnnotations.push_back(Stray);
 	if (Cursor.Peek().Is("("))
 	{
@@ -125,10 +124,9 @@ void FBodyParser::NoteConstructorOrDestructor(FBody& Body)
 	{
 		Body.bDeclaresConstructor = true;
 	}
-	else if (Cursor.Peek(Ahead).Is("~") && Cursor.Peek(Ahead + 1).Is(TypeName) && Body.DestructorLine == 0)
+	else if (Cursor.Peek(Ahead).Is("~") && Cursor.Peek(Ahead + 1).Is(TypeName) && !Body.DestructorLocation.IsSet())
 	{
-		Body.DestructorLine = Cursor.Peek(Ahead).Line;
-		Body.DestructorColumn = Cursor.Peek(Ahead).Column;
+		Body.DestructorLocation = Cursor.Peek(Ahead).Location;
 	}
 }
 
@@ -147,8 +145,7 @@ bool FBodyParser::ParseProperty(FBody& Body)
 		Cursor.Error(Cursor.Peek(), "a UPROPERTY cannot be static; reflected properties are members of each object");
 		return false;
 	}
-	Property.Line = Cursor.Peek().Line;
-	Property.Column = Cursor.Peek().Column;
+	Property.Location = Cursor.Peek().Location;
 	std::optional<FTypeDesc> Type = FTypeParser(Cursor).ParseType();
 	if (!Type)
 	{
@@ -168,15 +165,13 @@ bool FBodyParser::ParseProperty(FBody& Body)
 	}
 	if (Cursor.Peek().Is(":"))
 	{
-		Property.BitfieldLine = Cursor.Peek().Line;
-		Property.BitfieldColumn = Cursor.Peek().Column;
+		Property.BitfieldLocation = Cursor.Peek().Location;
 		Cursor.Next();
 		Cursor.Next();
 	}
 	while (Cursor.Peek().Is("["))
 	{
-		Property.ArrayLine = Cursor.Peek().Line;
-		Property.ArrayColumn = Cursor.Peek().Column;
+		Property.ArrayLocation = Cursor.Peek().Location;
 		Cursor.SkipBalanced();
 	}
 	if (Cursor.Peek().Is(","))
@@ -248,8 +243,7 @@ bool FBodyParser::ParseFunction(FBody& Body)
 		Cursor.Error(Cursor.Peek(), "expected the name of the UFUNCTION, found " + FParseCursor::Describe(Cursor.Peek()));
 		return false;
 	}
-	Function.Line = Cursor.Peek().Line;
-	Function.Column = Cursor.Peek().Column;
+	Function.Location = Cursor.Peek().Location;
 	Function.Name = Cursor.Next().Text;
 	if (!ParseParameters(Function))
 	{
@@ -297,8 +291,7 @@ bool FBodyParser::ParseParameter(FFunctionDesc& Function)
 			return false;
 		}
 	}
-	Parameter.Line = Cursor.Peek().Line;
-	Parameter.Column = Cursor.Peek().Column;
+	Parameter.Location = Cursor.Peek().Location;
 	std::optional<FTypeDesc> Type = FTypeParser(Cursor).ParseType();
 	if (!Type)
 	{
@@ -313,8 +306,7 @@ bool FBodyParser::ParseParameter(FFunctionDesc& Function)
 	Parameter.Name = Cursor.Next().Text;
 	while (Cursor.Peek().Is("["))
 	{
-		Parameter.ArrayLine = Cursor.Peek().Line;
-		Parameter.ArrayColumn = Cursor.Peek().Column;
+		Parameter.ArrayLocation = Cursor.Peek().Location;
 		Cursor.SkipBalanced();
 	}
 	if (Cursor.Match("="))

@@ -9,7 +9,16 @@ bool FCommandLine::Parse(const std::vector<std::string>& Arguments, std::string&
 		                      : Argument == "--output" ? &OutputDirectory
 		                      : Argument == "--root"   ? &Root
 		                                               : nullptr;
-		if (Option)
+		if (Argument == "--manifest")
+		{
+			if (Index + 1 >= Arguments.size())
+			{
+				OutError = Argument + " needs a value";
+				return false;
+			}
+			Manifests.push_back(Arguments[++Index]);
+		}
+		else if (Option)
 		{
 			if (Index + 1 >= Arguments.size())
 			{
@@ -38,5 +47,6 @@ bool FCommandLine::Parse(const std::vector<std::string>& Arguments, std::string&
 
 const char* FCommandLine::Usage()
 {
-	return "usage: HeaderTool --module <Module> --output <GeneratedDir> --root <RepositoryRoot> <annotated headers...>";
+	return "usage: HeaderTool --module <Module> --output <GeneratedDir> --root <RepositoryRoot> [--manifest <Dependency.manifest>...] "
+	       "<annotated headers...>";
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-void FDiagnostics::Error(const std::string& File, int Line, int Column, const std::string& Message)
+void FDiagnostics::Error(const FSourceLocation& Location, const std::string& Message)
 {
-	Entries.push_back(FEntry{File, Line, Column, Message});
+	Entries.push_back(FEntry{Location, Message});
 }
 
 bool FDiagnostics::HasErrors() const
@@ -25,8 +25,10 @@ void FDiagnostics::SortByLocation(size_t First)
 		return;
 	}
 	std::stable_sort(Entries.begin() + std::ptrdiff_t(First), Entries.end(),
-	                 [](const FEntry& A, const FEntry& B)
-	                 { return std::tie(A.File, A.Line, A.Column) < std::tie(B.File, B.Line, B.Column); });
+	                 [](const FEntry& A, const FEntry& B) {
+		                 return std::tie(A.Location.File, A.Location.Line, A.Location.Column) <
+		                        std::tie(B.Location.File, B.Location.Line, B.Location.Column);
+	                 });
 }
 
 std::string FDiagnostics::Format() const
@@ -34,7 +36,7 @@ std::string FDiagnostics::Format() const
 	std::string Result;
 	for (const FEntry& Entry : Entries)
 	{
-		Result += Entry.File + ":" + std::to_string(Entry.Line) + ":" + std::to_string(Entry.Column) + ": error: " + Entry.Message + "\n";
+		Result += Entry.Location.Format() + ": error: " + Entry.Message + "\n";
 	}
 	return Result;
 }

@@ -4,13 +4,14 @@
 #include "CodeWriter.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace
 {
 	bool HasSingleCastDelegate(const FHeaderDesc& Header)
 	{
-		return std::any_of(Header.Delegates.begin(), Header.Delegates.end(),
-		                   [](const FDelegateDesc& Delegate) { return !Delegate.bMulticast; });
+		const std::vector<const FDelegateDesc*> Delegates = Header.Of<FDelegateDesc>();
+		return std::any_of(Delegates.begin(), Delegates.end(), [](const FDelegateDesc* Delegate) { return !Delegate->bMulticast; });
 	}
 }
 
@@ -22,23 +23,9 @@ FGeneratedHeaderWriter::FGeneratedHeaderWriter(const FHeaderDesc& InHeader, cons
 std::string FGeneratedHeaderWriter::Write() const
 {
 	std::vector<std::string> Sections;
-	for (const FHeaderDesc::FItem& Item : Header.Order)
+	for (const FDeclaration& Declaration : Header.Declarations)
 	{
-		switch (Item.Kind)
-		{
-			case EReflectedKind::Enum:
-				Sections.push_back(EnumSection(Header.Enums[Item.Index]));
-				break;
-			case EReflectedKind::Delegate:
-				Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
-				break;
-			case EReflectedKind::Struct:
-				Sections.push_back(StructSection(Header.Structs[Item.Index]));
-				break;
-			case EReflectedKind::Class:
-				Sections.push_back(ClassSection(Header.Classes[Item.Index]));
-				break;
-		}
+		Sections.push_back(std::visit([this](const auto& Desc) { return Section(Desc); }, Declaration));
 	}
 	Sections.insert(Sections.begin(), Preamble());
 	return FCodeWriter::JoinSections(Sections);
@@ -68,7 +55,7 @@ std::string FGeneratedHeaderWriter::Preamble() const
 	}
 	if (HasSingleCastDelegate(Header))
 	{
-		Writer.Line("struct FScriptDelegate;");
+		Writer.Line("class FScriptDelegate;");
 	}
 	return Writer.GetText();
 }
@@ -78,7 +65,7 @@ std::string FGeneratedHeaderWriter::MacroName(int Line, const char* Suffix) cons
 	return FileId + "_" + std::to_string(Line) + Suffix;
 }
 
-std::string FGeneratedHeaderWriter::EnumSection(const FEnumDesc& Enum) const
+std::string FGeneratedHeaderWriter::Section(const FEnumDesc& Enum) const
 {
 	FCodeWriter Writer;
 	Writer.Line("// Enum " + Enum.Name);
@@ -108,7 +95,7 @@ std::string FGeneratedHeaderWriter::EnumSection(const FEnumDesc& Enum) const
 	return Writer.GetText();
 }
 
-std::string FGeneratedHeaderWriter::DelegateSection(const FDelegateDesc& Delegate) const
+std::string FGeneratedHeaderWriter::Section(const FDelegateDesc& Delegate) const
 {
 	const std::string ParmsName = FCodeNames::DelegateParms(Module, Delegate.Name);
 	const std::string Target = FCodeNames::WithoutPrefix(Delegate.Name);
@@ -116,7 +103,7 @@ std::string FGeneratedHeaderWriter::DelegateSection(const FDelegateDesc& Delegat
 	Writer.Line("// Delegate " + Delegate.Name);
 	Writer.Line(Api + " UFunction* " + FCodeNames::DelegateFunction(Module, Delegate.Name) + "();");
 	std::vector<std::string> Lines;
-	Lines.push_back("#define " + MacroName(Delegate.Line, "_DELEGATE"));
+	Lines.push_back("#define " + MacroName(Delegate.Location.Line, "_DELEGATE"));
 	Lines.push_back("\tstruct " + ParmsName);
 	Lines.push_back("\t{");
 	std::string Parameters = std::string("const ") + (Delegate.bMulticast ? "FMulticastScriptDelegate& " : "FScriptDelegate& ") + Target;
@@ -146,32 +133,36 @@ std::string FGeneratedHeaderWriter::DelegateSection(const FDelegateDesc& Delegat
 	return Writer.GetText();
 }
 
-std::string FGeneratedHeaderWriter::StructSection(const FStructDesc& Struct) const
+std::string FGeneratedHeaderWriter::Section(const FStructDesc& Struct) const
 {
 	FCodeWriter Writer;
 	Writer.Line("// Struct " + Struct.Name);
-	std::vector<std::string> Lines;
-	Lines.push_back("#define " + MacroName(Struct.GeneratedBodies.front().first, "_GENERATED_BODY"));
-	Lines.push_back("\tfriend struct " + FCodeNames::StructFunction(Struct.Name) + "_Statics;");
-	if (!Struct.BaseName.empty())
+	// A structure defined elsewhere has no body of ours and may be an alias that cannot be declared again.
+	if (!Struct.bNoExport)
 	{
-		Lines.push_back("\tusing Super = " + Struct.BaseName + ";");
+		std::vector<std::string> Lines;
+		Lines.push_back("#define " + MacroName(Struct.GeneratedBodies.front().Line, "_GENERATED_BODY"));
+		Lines.push_back("\tfriend struct " + FCodeNames::StructFunction(Struct.Name) + "_Statics;");
+		if (!Struct.BaseName.empty())
+		{
+			Lines.push_back("\tusing Super = " + Struct.BaseName + ";");
+		}
+		Lines.push_back("\tstatic UScriptStruct* StaticStruct();");
+		Writer.MacroLines(Lines);
+		Writer.Blank();
+		Writer.Line("struct " + Struct.Name + ";");
 	}
-	Lines.push_back("\tstatic UScriptStruct* StaticStruct();");
-	Writer.MacroLines(Lines);
-	Writer.Blank();
-	Writer.Line("struct " + Struct.Name + ";");
 	Writer.Line("template <typename T> UScriptStruct* StaticStruct();");
 	Writer.Line("template <> " + Api + " UScriptStruct* StaticStruct<" + Struct.Name + ">();");
 	return Writer.GetText();
 }
 
-std::string FGeneratedHeaderWriter::ClassSection(const FClassDesc& Class) const
+std::string FGeneratedHeaderWriter::Section(const FClassDesc& Class) const
 {
 	FCodeWriter Writer;
 	Writer.Line("// Class " + Class.Name);
 	std::vector<std::string> Lines;
-	Lines.push_back("#define " + MacroName(Class.GeneratedBodies.front().first, "_GENERATED_BODY"));
+	Lines.push_back("#define " + MacroName(Class.GeneratedBodies.front().Line, "_GENERATED_BODY"));
 	Lines.push_back("public:");
 	Lines.push_back("\tusing ThisClass = " + Class.Name + ";");
 	Lines.push_back("\tusing Super = " + Class.BaseName + ";");

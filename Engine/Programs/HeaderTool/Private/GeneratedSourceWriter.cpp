@@ -5,6 +5,7 @@
 #include "PropertyParamsWriter.h"
 
 #include <cctype>
+#include <variant>
 
 namespace
 {
@@ -65,23 +66,9 @@ std::string FGeneratedSourceWriter::Write() const
 {
 	std::vector<std::string> Sections;
 	Sections.push_back(Preamble());
-	for (const FHeaderDesc::FItem& Item : Header.Order)
+	for (const FDeclaration& Declaration : Header.Declarations)
 	{
-		switch (Item.Kind)
-		{
-			case EReflectedKind::Enum:
-				Sections.push_back(EnumSection(Header.Enums[Item.Index]));
-				break;
-			case EReflectedKind::Delegate:
-				Sections.push_back(DelegateSection(Header.Delegates[Item.Index]));
-				break;
-			case EReflectedKind::Struct:
-				Sections.push_back(StructSection(Header.Structs[Item.Index]));
-				break;
-			case EReflectedKind::Class:
-				Sections.push_back(ClassSection(Header.Classes[Item.Index]));
-				break;
-		}
+		Sections.push_back(std::visit([this](const auto& Desc) { return Section(Desc); }, Declaration));
 	}
 	Sections.push_back(RegistrationSection());
 	return FCodeWriter::JoinSections(Sections);
@@ -99,7 +86,7 @@ std::string FGeneratedSourceWriter::Preamble() const
 	return Writer.GetText();
 }
 
-std::string FGeneratedSourceWriter::EnumSection(const FEnumDesc& Enum) const
+std::string FGeneratedSourceWriter::Section(const FEnumDesc& Enum) const
 {
 	const std::string Construct = FCodeNames::EnumFunction(Module, Enum.Name);
 	const std::string CppType = Enum.CppType();
@@ -139,7 +126,7 @@ std::string FGeneratedSourceWriter::EnumSection(const FEnumDesc& Enum) const
 	return Writer.GetText();
 }
 
-std::string FGeneratedSourceWriter::DelegateSection(const FDelegateDesc& Delegate) const
+std::string FGeneratedSourceWriter::Section(const FDelegateDesc& Delegate) const
 {
 	const std::string Construct = FCodeNames::DelegateFunction(Module, Delegate.Name);
 	const std::vector<const FPropertyDesc*> Parameters = Pointers(Delegate.Parameters);
@@ -166,7 +153,7 @@ std::string FGeneratedSourceWriter::DelegateSection(const FDelegateDesc& Delegat
 	return Writer.GetText();
 }
 
-std::string FGeneratedSourceWriter::StructSection(const FStructDesc& Struct) const
+std::string FGeneratedSourceWriter::Section(const FStructDesc& Struct) const
 {
 	const std::string Construct = FCodeNames::StructFunction(Struct.Name);
 	FCodeWriter Writer;
@@ -187,11 +174,14 @@ std::string FGeneratedSourceWriter::StructSection(const FStructDesc& Struct) con
 	Writer.Blank();
 	WriteConstructFunction(Writer, "UScriptStruct", Construct, "Struct", "ConstructUScriptStruct", Construct + "_Statics::StructParams");
 	Writer.Blank();
-	Writer.Line("UScriptStruct* " + Struct.Name + "::StaticStruct()");
-	Writer.Line("{");
-	Writer.Line("\treturn " + Construct + "();");
-	Writer.Line("}");
-	Writer.Blank();
+	if (!Struct.bNoExport)
+	{
+		Writer.Line("UScriptStruct* " + Struct.Name + "::StaticStruct()");
+		Writer.Line("{");
+		Writer.Line("\treturn " + Construct + "();");
+		Writer.Line("}");
+		Writer.Blank();
+	}
 	Writer.Line("template <>");
 	Writer.Line("UScriptStruct* StaticStruct<" + Struct.Name + ">()");
 	Writer.Line("{");
@@ -200,7 +190,7 @@ std::string FGeneratedSourceWriter::StructSection(const FStructDesc& Struct) con
 	return Writer.GetText();
 }
 
-std::string FGeneratedSourceWriter::ClassSection(const FClassDesc& Class) const
+std::string FGeneratedSourceWriter::Section(const FClassDesc& Class) const
 {
 	FCodeWriter Writer;
 	Writer.Line("// Class " + Class.Name);
@@ -319,40 +309,43 @@ std::string FGeneratedSourceWriter::RegistrationSection() const
 	FCodeWriter Writer;
 	Writer.Line("// Registration of " + Header.BaseName + ".h");
 	Writer.Blank();
-	if (!Header.Classes.empty())
+	const std::vector<const FClassDesc*> ClassDescs = Header.Of<FClassDesc>();
+	const std::vector<const FStructDesc*> StructDescs = Header.Of<FStructDesc>();
+	const std::vector<const FEnumDesc*> EnumDescs = Header.Of<FEnumDesc>();
+	if (!ClassDescs.empty())
 	{
 		Writer.Line("static constexpr UE::CodeGen::FClassRegistration " + Classes + "[] = {");
-		for (const FClassDesc& Class : Header.Classes)
+		for (const FClassDesc* Class : ClassDescs)
 		{
-			Writer.Line("\t{ &" + FCodeNames::ClassFunction(Class.Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Class.Name) + "\") },");
+			Writer.Line("\t{ &" + FCodeNames::ClassFunction(Class->Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Class->Name) + "\") },");
 		}
 		Writer.Line("};");
 	}
-	if (!Header.Structs.empty())
+	if (!StructDescs.empty())
 	{
 		Writer.Line("static constexpr UE::CodeGen::FStructRegistration " + Structs + "[] = {");
-		for (const FStructDesc& Struct : Header.Structs)
+		for (const FStructDesc* Struct : StructDescs)
 		{
-			Writer.Line("\t{ &" + FCodeNames::StructFunction(Struct.Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Struct.Name) +
+			Writer.Line("\t{ &" + FCodeNames::StructFunction(Struct->Name) + ", TEXT(\"" + FCodeNames::WithoutPrefix(Struct->Name) +
 			            "\") },");
 		}
 		Writer.Line("};");
 	}
-	if (!Header.Enums.empty())
+	if (!EnumDescs.empty())
 	{
 		Writer.Line("static constexpr UE::CodeGen::FEnumRegistration " + Enums + "[] = {");
-		for (const FEnumDesc& Enum : Header.Enums)
+		for (const FEnumDesc* Enum : EnumDescs)
 		{
-			Writer.Line("\t{ &" + FCodeNames::EnumFunction(Module, Enum.Name) + ", TEXT(\"" + Enum.Name + "\") },");
+			Writer.Line("\t{ &" + FCodeNames::EnumFunction(Module, Enum->Name) + ", TEXT(\"" + Enum->Name + "\") },");
 		}
 		Writer.Line("};");
 	}
 	Writer.Line("static const UE::CodeGen::FRegisterCompiledInInfo Z_CompiledInDeferFile_" + Id + "({");
 	Writer.Line("\tTEXT(\"" + PackageName + "\"),");
 	Writer.Line("\tTEXT(\"" + Header.BaseName + ".h\"),");
-	WriteList(Writer, "\t", Classes, Header.Classes.empty());
-	WriteList(Writer, "\t", Structs, Header.Structs.empty());
-	WriteList(Writer, "\t", Enums, Header.Enums.empty());
+	WriteList(Writer, "\t", Classes, ClassDescs.empty());
+	WriteList(Writer, "\t", Structs, StructDescs.empty());
+	WriteList(Writer, "\t", Enums, EnumDescs.empty());
 	Writer.Line("});");
 	return Writer.GetText();
 }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <variant>
 
 namespace
 {
@@ -17,14 +19,14 @@ namespace
 	}
 }
 
-FHeaderChecker::FHeaderChecker(const std::string& InModule, FDiagnostics& InDiagnostics)
-    : Module(InModule), Diagnostics(InDiagnostics), Resolver(InModule)
+FHeaderChecker::FHeaderChecker(const FTypeRegistry& InRegistry, FDiagnostics& InDiagnostics)
+    : Registry(InRegistry), Diagnostics(InDiagnostics), Resolver(InRegistry)
 {
 }
 
 void FHeaderChecker::Check(std::vector<FHeaderDesc>& Headers)
 {
-	RegisterTypes(Headers);
+	CheckUniqueNames(Headers);
 	for (FHeaderDesc& Header : Headers)
 	{
 		File = Header.Source.DisplayPath;
@@ -34,30 +36,17 @@ void FHeaderChecker::Check(std::vector<FHeaderDesc>& Headers)
 		{
 			CheckStray(Stray);
 		}
-		for (const FHeaderDesc::FItem& Item : Header.Order)
+		for (FDeclaration& Declaration : Header.Declarations)
 		{
-			switch (Item.Kind)
-			{
-				case EReflectedKind::Enum:
-					CheckEnum(Header.Enums[Item.Index]);
-					break;
-				case EReflectedKind::Delegate:
-					CheckDelegate(Header.Delegates[Item.Index]);
-					break;
-				case EReflectedKind::Struct:
-					CheckStruct(Header.Structs[Item.Index]);
-					break;
-				case EReflectedKind::Class:
-					CheckClass(Header.Classes[Item.Index]);
-					break;
-			}
+			std::visit([this](auto& Desc) { CheckDeclaration(Desc); }, Declaration);
 		}
 		Diagnostics.SortByLocation(FirstError);
 	}
 }
 
-void FHeaderChecker::RegisterTypes(const std::vector<FHeaderDesc>& Headers)
+void FHeaderChecker::CheckUniqueNames(const std::vector<FHeaderDesc>& Headers)
 {
+	const std::string& Module = Registry.GetModule();
 	std::map<std::string, std::string> HeadersByBaseName;
 	for (const FHeaderDesc& Header : Headers)
 	{
@@ -65,55 +54,19 @@ void FHeaderChecker::RegisterTypes(const std::vector<FHeaderDesc>& Headers)
 		// Generated files are named after the header alone, so two headers of one name would overwrite each other's.
 		if (const auto [Existing, bInserted] = HeadersByBaseName.emplace(Header.BaseName, HeaderFile); !bInserted)
 		{
-			Diagnostics.Error(HeaderFile, 1, 1,
-			                  "a second annotated header named " + Header.BaseName + ".h in the module " + Module + " (the first is " +
-			                      Existing->second + "); rename one of them");
+			Diagnostics.Error(FSourceLocation{HeaderFile, 1, 1}, "a second annotated header named " + Header.BaseName +
+			                                                         ".h in the module " + Module + " (the first is " + Existing->second +
+			                                                         "); rename one of them");
 		}
-		for (const FHeaderDesc::FItem& Item : Header.Order)
+		for (const FDeclaration& Declaration : Header.Declarations)
 		{
-			switch (Item.Kind)
+			const auto& [Name, Location] = std::visit([](const auto& Desc) { return std::tie(Desc.Name, Desc.Location); }, Declaration);
+			if (const auto [First, bInserted] = Declarations.emplace(Name, Location); !bInserted)
 			{
-				case EReflectedKind::Enum:
-				{
-					const FEnumDesc& Enum = Header.Enums[Item.Index];
-					Resolver.AddEnum(Enum.CppType());
-					RegisterName(Enum.Name, HeaderFile, Enum.Line, Enum.Column);
-					break;
-				}
-				case EReflectedKind::Delegate:
-				{
-					const FDelegateDesc& Delegate = Header.Delegates[Item.Index];
-					Resolver.AddDelegate(Delegate.Name, Delegate.bMulticast);
-					RegisterName(Delegate.Name, HeaderFile, Delegate.Line, Delegate.Column);
-					break;
-				}
-				case EReflectedKind::Struct:
-				{
-					const FStructDesc& Struct = Header.Structs[Item.Index];
-					Resolver.AddStruct(Struct.Name);
-					RegisterName(Struct.Name, HeaderFile, Struct.Line, Struct.Column);
-					break;
-				}
-				case EReflectedKind::Class:
-				{
-					const FClassDesc& Class = Header.Classes[Item.Index];
-					RegisterName(Class.Name, HeaderFile, Class.Line, Class.Column);
-					break;
-				}
+				Diagnostics.Error(Location, "a second reflected type named '" + Name + "' in the module " + Module + "; the first is at " +
+				                                First->second.Format() + "; rename one of them");
 			}
 		}
-	}
-}
-
-void FHeaderChecker::RegisterName(const std::string& Name, const std::string& DeclarationFile, int Line, int Column)
-{
-	const auto [Existing, bInserted] = Declarations.emplace(Name, FDeclaration{DeclarationFile, Line, Column});
-	if (!bInserted)
-	{
-		const FDeclaration& First = Existing->second;
-		Diagnostics.Error(DeclarationFile, Line, Column,
-		                  "a second reflected type named '" + Name + "' in the module " + Module + "; the first is at " + First.File + ":" +
-		                      std::to_string(First.Line) + ":" + std::to_string(First.Column) + "; rename one of them");
 	}
 }
 
@@ -130,13 +83,12 @@ void FHeaderChecker::CheckGeneratedInclude(const FHeaderDesc& Header)
 		if (Index + 1 < Header.Includes.size())
 		{
 			const FIncludeDirective& After = Header.Includes[Index + 1];
-			Error(After.Line, After.Column,
-			      "the generated header must be the last #include: move \"" + Expected + "\" below \"" + After.Path + "\"");
+			Error(After.Location, "the generated header must be the last #include: move \"" + Expected + "\" below \"" + After.Path + "\"");
 		}
 		return;
 	}
-	const int Line = Header.Includes.empty() ? 1 : Header.Includes.back().Line;
-	Error(Line, 1, "missing #include \"" + Expected + "\"; add it as the last #include of the header");
+	const int Line = Header.Includes.empty() ? 1 : Header.Includes.back().Location.Line;
+	Error(FSourceLocation{File, Line, 1}, "missing #include \"" + Expected + "\"; add it as the last #include of the header");
 }
 
 void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
@@ -146,56 +98,53 @@ void FHeaderChecker::CheckStray(const FStrayAnnotation& Stray)
 	const std::string& Annotation = Stray.Annotation;
 	if (Annotation == "UPROPERTY")
 	{
-		Error(Stray.Line, Stray.Column,
-		      bInPlainType
-		          ? "UPROPERTY in '" + Stray.Context + "', which is not reflected; give it UCLASS() or USTRUCT() and GENERATED_BODY()"
-		          : "UPROPERTY " + Where + "; reflected properties are members of a UCLASS or USTRUCT");
+		Error(Stray.Location, bInPlainType ? "UPROPERTY in '" + Stray.Context +
+		                                         "', which is not reflected; give it UCLASS() or USTRUCT() and GENERATED_BODY()"
+		                                   : "UPROPERTY " + Where + "; reflected properties are members of a UCLASS or USTRUCT");
 	}
 	else if (Annotation == "UFUNCTION")
 	{
-		Error(Stray.Line, Stray.Column,
-		      bInPlainType ? "UFUNCTION in '" + Stray.Context + "', which is not a UCLASS; give it UCLASS() and GENERATED_BODY()"
-		                   : "UFUNCTION on a non-member function " + Where + "; reflected functions are members of a UCLASS");
+		Error(Stray.Location, bInPlainType
+		                          ? "UFUNCTION in '" + Stray.Context + "', which is not a UCLASS; give it UCLASS() and GENERATED_BODY()"
+		                          : "UFUNCTION on a non-member function " + Where + "; reflected functions are members of a UCLASS");
 	}
 	else if (Annotation.starts_with("DECLARE_DYNAMIC_"))
 	{
-		Error(Stray.Line, Stray.Column, "dynamic delegate declared " + Where + "; declare it at file scope");
+		Error(Stray.Location, "dynamic delegate declared " + Where + "; declare it at file scope");
 	}
 	else if (Annotation == "GENERATED_UCLASS_BODY")
 	{
-		Error(Stray.Line, Stray.Column,
-		      "GENERATED_UCLASS_BODY is not supported; write GENERATED_BODY() and declare the constructor yourself");
+		Error(Stray.Location, "GENERATED_UCLASS_BODY is not supported; write GENERATED_BODY() and declare the constructor yourself");
 	}
 	else if (Annotation.starts_with("GENERATED_"))
 	{
-		Error(Stray.Line, Stray.Column, Annotation + " " + Where + "; it belongs in the body of a UCLASS or USTRUCT");
+		Error(Stray.Location, Annotation + " " + Where + "; it belongs in the body of a UCLASS or USTRUCT");
 	}
 	else if (Annotation == "UMETA")
 	{
-		Error(Stray.Line, Stray.Column,
-		      Stray.Context.empty() ? "UMETA at file scope; it annotates an enumerator of a UENUM"
-		                            : "UMETA inside '" + Stray.Context + "', which is not a reflected enumeration; give it UENUM()");
+		Error(Stray.Location, Stray.Context.empty()
+		                          ? "UMETA at file scope; it annotates an enumerator of a UENUM"
+		                          : "UMETA inside '" + Stray.Context + "', which is not a reflected enumeration; give it UENUM()");
 	}
 	else
 	{
-		Error(Stray.Line, Stray.Column, Annotation + " " + Where + "; reflected types are declared at file scope, not nested");
+		Error(Stray.Location, Annotation + " " + Where + "; reflected types are declared at file scope, not nested");
 	}
 }
 
-void FHeaderChecker::CheckEnum(FEnumDesc& Enum)
+void FHeaderChecker::CheckDeclaration(FEnumDesc& Enum)
 {
-	CheckPrefix(Enum.Name, "E", "UENUM", Enum.Line, Enum.Column);
-	FSpecifierMapper(File, Diagnostics).MapEnum(Enum);
+	CheckPrefix(Enum.Name, "E", "UENUM", Enum.Location);
+	FSpecifierMapper(Diagnostics).MapEnum(Enum);
 }
 
-void FHeaderChecker::CheckDelegate(FDelegateDesc& Delegate)
+void FHeaderChecker::CheckDeclaration(FDelegateDesc& Delegate)
 {
-	CheckPrefix(Delegate.Name, "F", "dynamic delegate", Delegate.Line, Delegate.Column);
-	Delegate.Flags.Add("FUNC_Public");
-	Delegate.Flags.Add("FUNC_Delegate");
+	CheckPrefix(Delegate.Name, "F", "dynamic delegate", Delegate.Location);
+	Delegate.Flags = {EFunctionFlag::Public, EFunctionFlag::Delegate};
 	if (Delegate.bMulticast)
 	{
-		Delegate.Flags.Add("FUNC_MulticastDelegate");
+		Delegate.Flags.Add(EFunctionFlag::MulticastDelegate);
 	}
 	for (FPropertyDesc& Parameter : Delegate.Parameters)
 	{
@@ -203,60 +152,72 @@ void FHeaderChecker::CheckDelegate(FDelegateDesc& Delegate)
 	}
 }
 
-void FHeaderChecker::CheckStruct(FStructDesc& Struct)
+void FHeaderChecker::CheckDeclaration(FStructDesc& Struct)
 {
-	CheckPrefix(Struct.Name, "F", "USTRUCT", Struct.Line, Struct.Column);
-	CheckGeneratedBody(Struct.GeneratedBodies, Struct.Name, Struct.Line, Struct.Column);
-	if (Struct.BaseCount > 1)
+	CheckPrefix(Struct.Name, "F", "USTRUCT", Struct.Location);
+	FSpecifierMapper(Diagnostics).MapStruct(Struct);
+	CheckGeneratedBody(Struct);
+	CheckStructBase(Struct);
+	if (Struct.FunctionLocation.IsSet())
 	{
-		Error(Struct.Line, Struct.Column,
-		      "the USTRUCT '" + Struct.Name + "' has " + std::to_string(Struct.BaseCount) +
-		          " bases; a reflected structure derives from at most one reflected structure");
-	}
-	if (!Struct.BaseName.empty() && !Struct.BaseAccess.empty() && Struct.BaseAccess != "public")
-	{
-		Error(Struct.Line, Struct.Column,
-		      "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is " + Struct.BaseAccess + "; derive publicly");
-	}
-	if (!Struct.BaseName.empty() && Struct.BaseName.size() > 1 && Struct.BaseName[0] != 'F')
-	{
-		Error(Struct.Line, Struct.Column,
-		      "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is not a reflected structure");
-	}
-	if (Struct.FunctionLine != 0)
-	{
-		Error(Struct.FunctionLine, Struct.FunctionColumn,
+		Error(Struct.FunctionLocation,
 		      "UFUNCTION in the USTRUCT '" + Struct.Name + "'; structures have no reflected functions: move it to a UCLASS");
 	}
-	FSpecifierMapper(File, Diagnostics).MapStruct(Struct);
 	for (FPropertyDesc& Property : Struct.Properties)
 	{
 		CheckProperty(Property, Struct.Name);
 	}
 }
 
-void FHeaderChecker::CheckClass(FClassDesc& Class)
+void FHeaderChecker::CheckStructBase(const FStructDesc& Struct)
 {
-	CheckPrefix(Class.Name, "UA", "UCLASS", Class.Line, Class.Column);
-	CheckGeneratedBody(Class.GeneratedBodies, Class.Name, Class.Line, Class.Column);
-	CheckClassBase(Class);
-	if (Class.DestructorLine != 0)
+	if (Struct.BaseCount > 1)
 	{
-		Error(Class.DestructorLine, Class.DestructorColumn,
+		Error(Struct.Location, "the USTRUCT '" + Struct.Name + "' has " + std::to_string(Struct.BaseCount) +
+		                           " bases; a reflected structure derives from at most one reflected structure");
+	}
+	if (Struct.BaseName.empty())
+	{
+		return;
+	}
+	if (!Struct.BaseAccess.empty() && Struct.BaseAccess != "public")
+	{
+		Error(Struct.Location,
+		      "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is " + Struct.BaseAccess + "; derive publicly");
+	}
+	const FKnownType* Base = Registry.Find(Struct.BaseName);
+	if (!Base)
+	{
+		Error(Struct.BaseLocation, Resolver.UnknownMessage(Struct.BaseName));
+	}
+	else if (Base->Kind != EKnownKind::Struct)
+	{
+		Error(Struct.BaseLocation, "the base '" + Struct.BaseName + "' of the USTRUCT '" + Struct.Name + "' is not a reflected structure");
+	}
+}
+
+void FHeaderChecker::CheckDeclaration(FClassDesc& Class)
+{
+	const std::string& Module = Registry.GetModule();
+	CheckPrefix(Class.Name, "UA", "UCLASS", Class.Location);
+	CheckGeneratedBody(Class);
+	CheckClassBase(Class);
+	if (Class.DestructorLocation.IsSet())
+	{
+		Error(Class.DestructorLocation,
 		      "declare no destructor in the reflected class '" + Class.Name + "'; the generated body declares it");
 	}
-	FSpecifierMapper(File, Diagnostics).MapClass(Class);
+	FSpecifierMapper(Diagnostics).MapClass(Class);
 	if (!Class.ApiMacro.empty())
 	{
 		if (Class.ApiMacro == FCodeNames::ApiMacro(Module))
 		{
-			Class.Flags.Add("CLASS_RequiredAPI");
+			Class.Flags.Add(EClassFlag::RequiredAPI);
 		}
 		else
 		{
-			Error(Class.Line, Class.Column,
-			      "'" + Class.Name + "' is declared with " + Class.ApiMacro + " but belongs to the module " + Module + "; use " +
-			          FCodeNames::ApiMacro(Module));
+			Error(Class.Location, "'" + Class.Name + "' is declared with " + Class.ApiMacro + " but belongs to the module " + Module +
+			                          "; use " + FCodeNames::ApiMacro(Module));
 		}
 	}
 	for (FPropertyDesc& Property : Class.Properties)
@@ -268,9 +229,8 @@ void FHeaderChecker::CheckClass(FClassDesc& Class)
 	{
 		if (const auto [Existing, bInserted] = Seen.emplace(Function.Name, &Function); !bInserted)
 		{
-			Error(Function.Line, Function.Column,
-			      "the UFUNCTION '" + Function.Name + "' is declared twice in '" + Class.Name + "' (first at line " +
-			          std::to_string(Existing->second->Line) + "); reflected functions cannot be overloaded");
+			Error(Function.Location, "the UFUNCTION '" + Function.Name + "' is declared twice in '" + Class.Name + "' (first at line " +
+			                             std::to_string(Existing->second->Location.Line) + "); reflected functions cannot be overloaded");
 		}
 		CheckFunction(Function, Class);
 	}
@@ -280,84 +240,95 @@ void FHeaderChecker::CheckClassBase(const FClassDesc& Class)
 {
 	if (Class.BaseCount == 0)
 	{
-		Error(Class.Line, Class.Column, "the UCLASS '" + Class.Name + "' needs a reflected base class, such as UObject");
+		Error(Class.Location, "the UCLASS '" + Class.Name + "' needs a reflected base class, such as UObject");
 		return;
 	}
 	if (Class.BaseCount > 1)
 	{
-		Error(Class.Line, Class.Column,
-		      "the UCLASS '" + Class.Name + "' has " + std::to_string(Class.BaseCount) +
-		          " bases; a reflected class has a single public base");
+		Error(Class.Location, "the UCLASS '" + Class.Name + "' has " + std::to_string(Class.BaseCount) +
+		                          " bases; a reflected class has a single public base");
 	}
 	if (Class.BaseAccess != "public")
 	{
 		const std::string Access = Class.BaseAccess.empty() ? std::string("private (the default for a class)") : Class.BaseAccess;
-		Error(Class.Line, Class.Column,
-		      "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name + "' is " + Access + "; write ': public " + Class.BaseName +
-		          "'");
+		Error(Class.Location, "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name + "' is " + Access + "; write ': public " +
+		                          Class.BaseName + "'");
 	}
-	if (!FTypeResolver::IsObjectClassName(Class.BaseName))
+	const FKnownType* Base = Registry.Find(Class.BaseName);
+	if (!Base)
 	{
-		Error(Class.Line, Class.Column,
-		      "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name +
-		          "' is not a reflected class; reflected classes derive from a U or A class");
+		Error(Class.BaseLocation, Resolver.UnknownMessage(Class.BaseName));
+	}
+	else if (Base->Kind != EKnownKind::Class)
+	{
+		Error(Class.BaseLocation, "the base '" + Class.BaseName + "' of the UCLASS '" + Class.Name +
+		                              "' is not a reflected class; reflected classes derive from a UCLASS such as UObject");
 	}
 }
 
-void FHeaderChecker::CheckGeneratedBody(const std::vector<std::pair<int, int>>& Bodies, const std::string& Name, int Line, int Column)
+void FHeaderChecker::CheckGeneratedBody(const FAggregateDesc& Desc)
 {
-	if (Bodies.empty())
+	if (Desc.GeneratedBodies.empty() && !Desc.bNoExport)
 	{
-		Error(Line, Column, "the reflected type '" + Name + "' has no GENERATED_BODY(); add it as the first line of its body");
+		Error(Desc.Location, "the reflected type '" + Desc.Name + "' has no GENERATED_BODY(); add it as the first line of its body");
 	}
-	for (size_t Index = 1; Index < Bodies.size(); ++Index)
+	for (size_t Index = 1; Index < Desc.GeneratedBodies.size(); ++Index)
 	{
-		Error(Bodies[Index].first, Bodies[Index].second,
-		      "a second GENERATED_BODY() in '" + Name + "' (the first is at line " + std::to_string(Bodies[0].first) + "); keep one");
+		Error(Desc.GeneratedBodies[Index], "a second GENERATED_BODY() in '" + Desc.Name + "' (the first is at line " +
+		                                       std::to_string(Desc.GeneratedBodies[0].Line) + "); keep one");
+	}
+}
+
+void FHeaderChecker::ReportType(const FTypeResolver::FResult& Result, const FSourceLocation& Location, const std::string& Refusal)
+{
+	if (Result.Unknown)
+	{
+		Error(Result.Unknown->Location, Result.Advice);
+	}
+	else
+	{
+		Error(Location, Refusal + Result.Advice);
 	}
 }
 
 void FHeaderChecker::CheckProperty(FPropertyDesc& Property, const std::string& Owner)
 {
-	if (Property.BitfieldLine != 0)
+	if (Property.BitfieldLocation.IsSet())
 	{
-		Error(Property.BitfieldLine, Property.BitfieldColumn, "UPROPERTY bitfield '" + Property.Name + "' is not supported; use bool");
+		Error(Property.BitfieldLocation, "UPROPERTY bitfield '" + Property.Name + "' is not supported; use bool");
 		return;
 	}
-	if (Property.ArrayLine != 0)
+	if (Property.ArrayLocation.IsSet())
 	{
-		Error(Property.ArrayLine, Property.ArrayColumn,
-		      "UPROPERTY '" + Property.Name + "' is a C array, which is not supported; use TArray");
+		Error(Property.ArrayLocation, "UPROPERTY '" + Property.Name + "' is a C array, which is not supported; use TArray");
 		return;
 	}
 	if (Property.Type.bReference || Property.Type.bRValueReference)
 	{
-		Error(Property.Type.Line, Property.Type.Column,
-		      "UPROPERTY of type '" + Property.Type.DeclaredSpelling() +
-		          "' is not supported; a reflected member holds a value or an object pointer, not a reference");
+		Error(Property.Type.Location, "UPROPERTY of type '" + Property.Type.DeclaredSpelling() +
+		                                  "' is not supported; a reflected member holds a value or an object pointer, not a reference");
 		return;
 	}
 	const FTypeResolver::FResult Result = Resolver.Resolve(Property.Type);
 	if (!Result.bSupported)
 	{
-		Error(Property.Type.Line, Property.Type.Column,
-		      "UPROPERTY of type '" + Property.Type.DeclaredSpelling() + "' is not supported; " + Result.Advice);
+		ReportType(Result, Property.Type.Location, "UPROPERTY of type '" + Property.Type.DeclaredSpelling() + "' is not supported; ");
 		return;
 	}
 	Property.Resolved = Result.Type;
-	FSpecifierMapper(File, Diagnostics).MapProperty(Property, Owner);
+	FSpecifierMapper(Diagnostics).MapProperty(Property, Owner);
 }
 
 void FHeaderChecker::CheckFunction(FFunctionDesc& Function, const FClassDesc& Class)
 {
-	FSpecifierMapper(File, Diagnostics).MapFunction(Function);
+	FSpecifierMapper(Diagnostics).MapFunction(Function);
 	if (Function.bIsEvent && Function.bStatic)
 	{
-		Error(Function.Line, Function.Column, "the BlueprintImplementableEvent '" + Function.Name + "' cannot be static");
+		Error(Function.Location, "the BlueprintImplementableEvent '" + Function.Name + "' cannot be static");
 	}
 	if (Function.bIsEvent && Function.bVirtual)
 	{
-		Error(Function.Line, Function.Column,
+		Error(Function.Location,
 		      "the BlueprintImplementableEvent '" + Function.Name + "' cannot be virtual; its body is generated and calls the blueprint");
 	}
 	const std::string What = "UFUNCTION '" + Class.Name + "::" + Function.Name + "'";
@@ -373,47 +344,47 @@ void FHeaderChecker::CheckFunctionFlags(FFunctionDesc& Function)
 {
 	if (!Function.bIsEvent)
 	{
-		Function.Flags.Add("FUNC_Native");
+		Function.Flags.Add(EFunctionFlag::Native);
 		if (!Function.bVirtual)
 		{
-			Function.Flags.Add("FUNC_Final");
+			Function.Flags.Add(EFunctionFlag::Final);
 		}
 	}
 	switch (Function.Access)
 	{
 		case EAccessSpecifier::Public:
-			Function.Flags.Add("FUNC_Public");
+			Function.Flags.Add(EFunctionFlag::Public);
 			break;
 		case EAccessSpecifier::Protected:
-			Function.Flags.Add("FUNC_Protected");
+			Function.Flags.Add(EFunctionFlag::Protected);
 			break;
 		case EAccessSpecifier::Private:
-			Function.Flags.Add("FUNC_Private");
+			Function.Flags.Add(EFunctionFlag::Private);
 			break;
 	}
 	if (Function.bStatic)
 	{
-		Function.Flags.Add("FUNC_Static");
+		Function.Flags.Add(EFunctionFlag::Static);
 	}
 	if (Function.bConst)
 	{
-		Function.Flags.Add("FUNC_Const");
+		Function.Flags.Add(EFunctionFlag::Const);
 	}
 	bool bHasDefaults = false;
 	for (const FPropertyDesc& Parameter : Function.Parameters)
 	{
 		if (Parameter.IsOutParameter())
 		{
-			Function.Flags.Add("FUNC_HasOutParms");
+			Function.Flags.Add(EFunctionFlag::HasOutParms);
 		}
 		else if (Parameter.bHasDefault || HasImplicitDefaults(Parameter.Type))
 		{
 			bHasDefaults = true;
 		}
 	}
-	if (bHasDefaults && Function.Flags.Has("FUNC_BlueprintCallable"))
+	if (bHasDefaults && Function.Flags.Has(EFunctionFlag::BlueprintCallable))
 	{
-		Function.Flags.Add("FUNC_HasDefaults");
+		Function.Flags.Add(EFunctionFlag::HasDefaults);
 	}
 }
 
@@ -431,27 +402,24 @@ void FHeaderChecker::CheckReturnValue(FFunctionDesc& Function, const std::string
 	Decayed.bReference = false;
 	if (Function.ReturnType.bRValueReference || (Function.ReturnType.bReference && !Function.ReturnType.bConst))
 	{
-		Error(Function.ReturnType.Line, Function.ReturnType.Column,
+		Error(Function.ReturnType.Location,
 		      "the " + What + " returns '" + Function.ReturnType.DeclaredSpelling() + "'; return a value or a const reference");
 		return;
 	}
 	const FTypeResolver::FResult Result = Resolver.Resolve(Decayed);
 	if (!Result.bSupported)
 	{
-		Error(Function.ReturnType.Line, Function.ReturnType.Column,
-		      "the return type '" + Function.ReturnType.DeclaredSpelling() + "' of the " + What + " is not supported; " + Result.Advice);
+		ReportType(Result, Function.ReturnType.Location,
+		           "the return type '" + Function.ReturnType.DeclaredSpelling() + "' of the " + What + " is not supported; ");
 		return;
 	}
 	FPropertyDesc ReturnValue;
 	ReturnValue.Name = "ReturnValue";
 	ReturnValue.Type = Decayed;
-	ReturnValue.Line = Function.ReturnType.Line;
-	ReturnValue.Column = Function.ReturnType.Column;
+	ReturnValue.Location = Function.ReturnType.Location;
 	ReturnValue.bIsReturnValue = true;
 	ReturnValue.Resolved = Result.Type;
-	ReturnValue.Flags.Add("CPF_Parm");
-	ReturnValue.Flags.Add("CPF_OutParm");
-	ReturnValue.Flags.Add("CPF_ReturnParm");
+	ReturnValue.Flags = {EPropertyFlag::Parm, EPropertyFlag::OutParm, EPropertyFlag::ReturnParm};
 	Function.ReturnValue = ReturnValue;
 }
 
@@ -459,12 +427,12 @@ void FHeaderChecker::CheckParameter(FPropertyDesc& Parameter, const std::string&
 {
 	if (Parameter.Name == "Parms" || Parameter.Name == "ReturnValue")
 	{
-		Error(Parameter.Line, Parameter.Column,
+		Error(Parameter.Location,
 		      "the parameter name '" + Parameter.Name + "' of the " + What + " is used by the generated code; rename the parameter");
 	}
-	if (Parameter.ArrayLine != 0)
+	if (Parameter.ArrayLocation.IsSet())
 	{
-		Error(Parameter.ArrayLine, Parameter.ArrayColumn,
+		Error(Parameter.ArrayLocation,
 		      "the parameter '" + Parameter.Name + "' of the " + What + " is a C array, which is not supported; use TArray");
 		return;
 	}
@@ -477,26 +445,22 @@ void FHeaderChecker::CheckParameter(FPropertyDesc& Parameter, const std::string&
 	const FTypeResolver::FResult Result = Resolver.Resolve(Decayed);
 	if (!Result.bSupported)
 	{
-		Error(Parameter.Type.Line, Parameter.Type.Column,
-		      "the parameter '" + Parameter.Name + "' of the " + What + " has the unsupported type '" + Parameter.Type.DeclaredSpelling() +
-		          "'; " + Result.Advice);
+		ReportType(Result, Parameter.Type.Location,
+		           "the parameter '" + Parameter.Name + "' of the " + What + " has the unsupported type '" +
+		               Parameter.Type.DeclaredSpelling() + "'; ");
 		return;
 	}
 	Parameter.Resolved = Result.Type;
-	Parameter.Flags.Add("CPF_Parm");
-	if (Parameter.Type.bReference && Parameter.Type.bConst)
+	Parameter.Flags.Add(EPropertyFlag::Parm);
+	if (Parameter.Type.bReference)
 	{
-		Parameter.Flags.Add("CPF_ConstParm");
-		Parameter.Flags.Add("CPF_ReferenceParm");
-	}
-	else if (Parameter.Type.bReference)
-	{
-		Parameter.Flags.Add("CPF_OutParm");
-		Parameter.Flags.Add("CPF_ReferenceParm");
+		Parameter.Flags.Add(Parameter.Type.bConst ? EPropertyFlag::ConstParm : EPropertyFlag::OutParm);
+		Parameter.Flags.Add(EPropertyFlag::ReferenceParm);
 	}
 }
 
-void FHeaderChecker::CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What, int Line, int Column)
+void FHeaderChecker::CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What,
+                                 const FSourceLocation& Location)
 {
 	const bool bPrefixed =
 	    Name.size() > 1 && Prefixes.find(Name[0]) != std::string::npos && std::isupper(static_cast<unsigned char>(Name[1]));
@@ -507,13 +471,12 @@ void FHeaderChecker::CheckPrefix(const std::string& Name, const std::string& Pre
 		{
 			Expected += (Expected.empty() ? "" : " or ") + std::string(1, Prefix);
 		}
-		Error(Line, Column,
-		      "the " + What + " '" + Name + "' needs the prefix " + Expected + " followed by its name, as in " +
-		          std::string(1, Prefixes[0]) + "Name");
+		Error(Location, "the " + What + " '" + Name + "' needs the prefix " + Expected + " followed by its name, as in " +
+		                    std::string(1, Prefixes[0]) + "Name");
 	}
 }
 
-void FHeaderChecker::Error(int Line, int Column, const std::string& Message)
+void FHeaderChecker::Error(const FSourceLocation& Location, const std::string& Message)
 {
-	Diagnostics.Error(File, Line, Column, Message);
+	Diagnostics.Error(Location, Message);
 }

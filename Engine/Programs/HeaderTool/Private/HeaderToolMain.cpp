@@ -1,17 +1,12 @@
 // The reflection generator. For every annotated header of a module it writes X.generated.h and
-// X.gen.cpp, and once per module <Module>.init.gen.cpp, in four stages: lex, parse, check, generate.
+// X.gen.cpp, and once per module <Module>.init.gen.cpp and the module's manifest, in three stages:
+// read, run (lex, parse, check, generate), write.
 
 #include "CommandLine.h"
 #include "Diagnostics.h"
-#include "GeneratedHeaderWriter.h"
-#include "GeneratedSourceWriter.h"
-#include "HeaderChecker.h"
-#include "HeaderDesc.h"
-#include "LexedFile.h"
-#include "Lexer.h"
+#include "HeaderTool.h"
+#include "Manifest.h"
 #include "OutputFiles.h"
-#include "PackageSourceWriter.h"
-#include "Parser.h"
 #include "SourceFile.h"
 
 #include <cstdio>
@@ -46,12 +41,12 @@ namespace
 			Source.RelativePath = RelativeToRoot(Header, CommandLine.Root);
 			if (Source.RelativePath.empty())
 			{
-				Diagnostics.Error(Header, 1, 1, "the header is not below the repository root " + CommandLine.Root);
+				Diagnostics.Error(FSourceLocation{Header, 1, 1}, "the header is not below the repository root " + CommandLine.Root);
 				continue;
 			}
 			if (!FOutputFiles::ReadFile(Header, Source.Text))
 			{
-				Diagnostics.Error(Header, 1, 1, "cannot read the header");
+				Diagnostics.Error(FSourceLocation{Header, 1, 1}, "cannot read the header");
 				continue;
 			}
 			Sources.push_back(std::move(Source));
@@ -59,20 +54,23 @@ namespace
 		return Sources;
 	}
 
-	std::vector<std::pair<std::string, std::string>> Generate(const std::vector<FHeaderDesc>& Headers, const FCommandLine& CommandLine)
+	std::vector<FManifest> ReadManifests(const FCommandLine& CommandLine, FDiagnostics& Diagnostics)
 	{
-		const std::filesystem::path Output(CommandLine.OutputDirectory);
-		std::vector<std::pair<std::string, std::string>> Files;
-		for (const FHeaderDesc& Header : Headers)
+		std::vector<FManifest> Manifests;
+		for (const std::string& Path : CommandLine.Manifests)
 		{
-			Files.emplace_back((Output / (Header.BaseName + ".generated.h")).string(),
-			                   FGeneratedHeaderWriter(Header, CommandLine.Module).Write());
-			Files.emplace_back((Output / (Header.BaseName + ".gen.cpp")).string(),
-			                   FGeneratedSourceWriter(Header, CommandLine.Module).Write());
+			std::string Text;
+			FManifest Manifest;
+			if (!FOutputFiles::ReadFile(Path, Text))
+			{
+				Diagnostics.Error(FSourceLocation{Path, 1, 1}, "cannot read the manifest; build the module that writes it first");
+			}
+			else if (FManifest::Parse(Text, Path, Manifest, Diagnostics))
+			{
+				Manifests.push_back(std::move(Manifest));
+			}
 		}
-		Files.emplace_back((Output / (CommandLine.Module + ".init.gen.cpp")).string(),
-		                   FPackageSourceWriter(Headers, CommandLine.Module).Write());
-		return Files;
+		return Manifests;
 	}
 
 	int Fail(const FDiagnostics& Diagnostics)
@@ -92,36 +90,29 @@ int main(int ArgumentCount, char** Arguments)
 		return 1;
 	}
 
-	FDiagnostics Diagnostics;
-	const std::vector<FSourceFile> Sources = ReadSources(CommandLine, Diagnostics);
-
-	// Stage 1: lex.
-	std::vector<FLexedFile> LexedFiles;
-	for (const FSourceFile& Source : Sources)
+	// Stage 1: read the headers and the manifests of the modules this one depends on.
+	FDiagnostics ReadDiagnostics;
+	const std::vector<FSourceFile> Sources = ReadSources(CommandLine, ReadDiagnostics);
+	const std::vector<FManifest> Manifests = ReadManifests(CommandLine, ReadDiagnostics);
+	if (ReadDiagnostics.HasErrors())
 	{
-		LexedFiles.push_back(FLexer(Source, Diagnostics).Lex());
+		return Fail(ReadDiagnostics);
 	}
 
-	// Stage 2: parse.
-	std::vector<FHeaderDesc> Headers;
-	for (size_t Index = 0; Index < Sources.size(); ++Index)
+	// Stage 2: lex, parse, check and generate.
+	const FHeaderTool::FResult Result = FHeaderTool::Run(Sources, CommandLine.Module, Manifests);
+	if (Result.Diagnostics.HasErrors())
 	{
-		Headers.push_back(FParser(Sources[Index], LexedFiles[Index], Diagnostics).Parse());
+		return Fail(Result.Diagnostics);
 	}
 
-	// Stage 3: check.
-	FHeaderChecker(CommandLine.Module, Diagnostics).Check(Headers);
-	if (Diagnostics.HasErrors())
-	{
-		return Fail(Diagnostics);
-	}
-
-	// Stage 4: generate, then write what changed.
-	for (const auto& [Path, Content] : Generate(Headers, CommandLine))
+	// Stage 3: write what changed.
+	const std::filesystem::path Output(CommandLine.OutputDirectory);
+	for (const FHeaderTool::FFile& File : Result.Files)
 	{
 		bool bWritten = false;
 		std::string WriteError;
-		if (!FOutputFiles::WriteIfChanged(Path, Content, bWritten, WriteError))
+		if (!FOutputFiles::WriteIfChanged((Output / File.Name).string(), File.Content, bWritten, WriteError))
 		{
 			std::fprintf(stderr, "HeaderTool: error: %s\n", WriteError.c_str());
 			return 1;

@@ -52,12 +52,11 @@ FLexedFile FLexer::Lex()
 	}
 	for (const FConditional& Open : Conditionals)
 	{
-		Error(Open.Line, Open.Column, "#if without #endif");
+		Error(Open.Location, "#if without #endif");
 	}
 	FToken End;
 	End.Kind = ETokenKind::EndOfFile;
-	End.Line = Line;
-	End.Column = Column;
+	End.Location = Here();
 	Result.Tokens.push_back(End);
 	return std::move(Result);
 }
@@ -118,8 +117,7 @@ void FLexer::SkipWhitespaceAndComments()
 		}
 		else if (C == '/' && PeekChar(1) == '*')
 		{
-			const int StartLine = Line;
-			const int StartColumn = Column;
+			const FSourceLocation Start = Here();
 			Advance();
 			Advance();
 			while (Position < Source.Text.size() && !(PeekChar() == '*' && PeekChar(1) == '/'))
@@ -128,7 +126,7 @@ void FLexer::SkipWhitespaceAndComments()
 			}
 			if (Position >= Source.Text.size())
 			{
-				Error(StartLine, StartColumn, "unterminated /* comment");
+				Error(Start, "unterminated /* comment");
 				return;
 			}
 			Advance();
@@ -143,8 +141,7 @@ void FLexer::SkipWhitespaceAndComments()
 
 void FLexer::LexDirective()
 {
-	const int StartLine = Line;
-	const int StartColumn = Column;
+	const FSourceLocation Start = Here();
 	std::string Text;
 	Advance();
 	while (Position < Source.Text.size() && PeekChar() != '\n')
@@ -198,29 +195,28 @@ void FLexer::LexDirective()
 	if (Name == "if" || Name == "ifdef" || Name == "ifndef" || Name == "elif" || Name == "else" || Name == "endif" || Name == "elifdef" ||
 	    Name == "elifndef")
 	{
-		HandleConditional(Name, Argument, StartLine, StartColumn);
+		HandleConditional(Name, Argument, Start);
 	}
 	else if (Name == "include" && !IsSkipping())
 	{
-		HandleInclude(Argument, StartLine, StartColumn);
+		HandleInclude(Argument, Start);
 	}
 }
 
-void FLexer::HandleConditional(const std::string& Name, const std::string& Argument, int DirectiveLine, int DirectiveColumn)
+void FLexer::HandleConditional(const std::string& Name, const std::string& Argument, const FSourceLocation& Directive)
 {
 	if (Name == "if" || Name == "ifdef" || Name == "ifndef")
 	{
 		FConditional Conditional;
 		Conditional.bSkipping = Name == "if" && Argument == "0";
 		Conditional.bBranchTaken = !Conditional.bSkipping;
-		Conditional.Line = DirectiveLine;
-		Conditional.Column = DirectiveColumn;
+		Conditional.Location = Directive;
 		Conditionals.push_back(Conditional);
 		return;
 	}
 	if (Conditionals.empty())
 	{
-		Error(DirectiveLine, DirectiveColumn, "#" + Name + " without #if");
+		Error(Directive, "#" + Name + " without #if");
 		return;
 	}
 	FConditional& Current = Conditionals.back();
@@ -239,11 +235,10 @@ void FLexer::HandleConditional(const std::string& Name, const std::string& Argum
 	}
 }
 
-void FLexer::HandleInclude(const std::string& Argument, int DirectiveLine, int DirectiveColumn)
+void FLexer::HandleInclude(const std::string& Argument, const FSourceLocation& Directive)
 {
 	FIncludeDirective Include;
-	Include.Line = DirectiveLine;
-	Include.Column = DirectiveColumn;
+	Include.Location = Directive;
 	if (Argument.size() >= 2 && (Argument.front() == '"' || Argument.front() == '<'))
 	{
 		const char Close = Argument.front() == '"' ? '"' : '>';
@@ -261,8 +256,7 @@ void FLexer::HandleInclude(const std::string& Argument, int DirectiveLine, int D
 void FLexer::LexToken()
 {
 	FToken Token;
-	Token.Line = Line;
-	Token.Column = Column;
+	Token.Location = Here();
 	const char C = PeekChar();
 	if (IsIdentifierStart(C))
 	{
@@ -347,7 +341,7 @@ void FLexer::LexQuoted(FToken& Token, char Quote)
 	}
 	if (PeekChar() != Quote)
 	{
-		Error(Token.Line, Token.Column, Quote == '"' ? "unterminated string literal" : "unterminated character literal");
+		Error(Token.Location, Quote == '"' ? "unterminated string literal" : "unterminated character literal");
 		return;
 	}
 	Token.Text += Quote;
@@ -374,7 +368,7 @@ void FLexer::LexRawString(FToken& Token)
 	}
 	if (Position >= Source.Text.size())
 	{
-		Error(Token.Line, Token.Column, "unterminated raw string literal");
+		Error(Token.Location, "unterminated raw string literal");
 		return;
 	}
 	for (size_t Index = 0; Index < Terminator.size(); ++Index)
@@ -392,7 +386,12 @@ void FLexer::Emit(FToken&& Token)
 	}
 }
 
-void FLexer::Error(int ErrorLine, int ErrorColumn, const std::string& Message)
+FSourceLocation FLexer::Here() const
 {
-	Diagnostics.Error(Source.DisplayPath, ErrorLine, ErrorColumn, Message);
+	return FSourceLocation{Source.DisplayPath, Line, Column};
+}
+
+void FLexer::Error(const FSourceLocation& Location, const std::string& Message)
+{
+	Diagnostics.Error(Location, Message);
 }

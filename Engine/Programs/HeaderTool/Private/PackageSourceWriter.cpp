@@ -13,12 +13,9 @@ std::string FPackageSourceWriter::Write() const
 	std::vector<std::string> Signatures;
 	for (const FHeaderDesc& Header : Headers)
 	{
-		for (const FHeaderDesc::FItem& Item : Header.Order)
+		for (const FDelegateDesc* Delegate : Header.Of<FDelegateDesc>())
 		{
-			if (Item.Kind == EReflectedKind::Delegate)
-			{
-				Signatures.push_back(FCodeNames::DelegateFunction(Module, Header.Delegates[Item.Index].Name));
-			}
+			Signatures.push_back(FCodeNames::DelegateFunction(Module, Delegate->Name));
 		}
 	}
 	const std::string PackageFunction = FCodeNames::PackageFunction(Module);

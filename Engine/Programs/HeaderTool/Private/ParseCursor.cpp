@@ -1,7 +1,6 @@
 #include "ParseCursor.h"
 
-FParseCursor::FParseCursor(const std::vector<FToken>& InTokens, const std::string& InFile, FDiagnostics& InDiagnostics)
-    : Tokens(InTokens), File(InFile), Diagnostics(InDiagnostics)
+FParseCursor::FParseCursor(const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics) : Tokens(InTokens), Diagnostics(InDiagnostics)
 {
 }
 
@@ -139,12 +138,7 @@ bool FParseCursor::StartsAccessSection() const
 
 void FParseCursor::Error(const FToken& At, const std::string& Message)
 {
-	Diagnostics.Error(File, At.Line, At.Column, Message);
-}
-
-void FParseCursor::Error(int Line, int Column, const std::string& Message)
-{
-	Diagnostics.Error(File, Line, Column, Message);
+	Diagnostics.Error(At.Location, Message);
 }
 
 std::string FParseCursor::Describe(const FToken& Token)

@@ -27,7 +27,7 @@ namespace
 }
 
 FParser::FParser(const FSourceFile& InSource, const FLexedFile& InLexed, FDiagnostics& InDiagnostics)
-    : Cursor(InLexed.Tokens, InSource.DisplayPath, InDiagnostics)
+    : Cursor(InLexed.Tokens, InDiagnostics)
 {
 	Header.Source = InSource;
 	Header.BaseName = std::filesystem::path(InSource.RelativePath).stem().string();
@@ -100,16 +100,29 @@ void FParser::ParseFileScopeToken()
 
 void FParser::TrackScopes(const FToken& Token)
 {
+	if (Token.Is("enum"))
+	{
+		bPendingClass = true;
+		PendingKeyword = "enum";
+		PendingScopeName.clear();
+		return;
+	}
 	if (Token.Is("class") || Token.Is("struct") || Token.Is("union") || Token.Is("namespace"))
 	{
+		if (PendingKeyword != "enum" || Token.Is("namespace"))
+		{
+			PendingKeyword = Token.Text;
+		}
 		bPendingClass = !Token.Is("namespace");
 		PendingScopeName = Token.Is("namespace") ? "namespace" : "";
 		return;
 	}
 	if (Token.Is("{"))
 	{
+		RecordPlainType();
 		Scopes.push_back(FScope{PendingScopeName});
 		PendingScopeName.clear();
+		PendingKeyword.clear();
 		bPendingClass = false;
 		return;
 	}
@@ -124,6 +137,7 @@ void FParser::TrackScopes(const FToken& Token)
 	if (Token.IsIdentifier() && (bPendingClass || PendingScopeName == "namespace") && !Token.Is("final") && !Token.Text.ends_with("_API"))
 	{
 		PendingScopeName = PendingScopeName == "namespace" ? "namespace " + Token.Text : Token.Text;
+		PendingLocation = Token.Location;
 		return;
 	}
 	if (Token.Is(";") || Token.Is(":") || Token.Is(">") || Token.Is(",") || Token.Is("(") || Token.Is(")") || Token.Is("="))
@@ -133,7 +147,17 @@ void FParser::TrackScopes(const FToken& Token)
 		if (!Token.Is(":"))
 		{
 			PendingScopeName.clear();
+			PendingKeyword.clear();
 		}
+	}
+}
+
+void FParser::RecordPlainType()
+{
+	const bool bType = PendingKeyword == "class" || PendingKeyword == "struct" || PendingKeyword == "enum";
+	if (Scopes.empty() && bType && !PendingScopeName.empty())
+	{
+		Header.PlainTypes.push_back(FPlainTypeDesc{PendingScopeName, PendingKeyword, PendingLocation});
 	}
 }
 
@@ -142,8 +166,7 @@ void FParser::RecordStray(const FToken& Token)
 	FStrayAnnotation Stray;
 	Stray.Annotation = Token.Text;
 	Stray.Context = Scopes.empty() ? std::string() : Scopes.back().Name;
-	Stray.Line = Token.Line;
-	Stray.Column = Token.Column;
+	Stray.Location = Token.Location;
 	Header.StrayAnnotations.push_back(Stray);
 	Cursor.Next();
 	if (Cursor.Peek().Is("("))
@@ -152,26 +175,29 @@ void FParser::RecordStray(const FToken& Token)
 	}
 }
 
-void FParser::ParseTypeName(std::string& OutApiMacro, std::string& OutName, int& OutLine, int& OutColumn)
+bool FParser::ParseAggregateHead(FAggregateDesc& Desc, const char* Keyword)
 {
+	const std::string Annotation = Cursor.Next().Text;
+	if (!FSpecifierParser(Cursor).ParseList(Desc.Specifiers) || !Cursor.Expect(Keyword, "after " + Annotation + "(...)"))
+	{
+		return false;
+	}
 	if (Cursor.Peek().IsIdentifier() && Cursor.Peek().Text.ends_with("_API") && Cursor.Peek(1).IsIdentifier())
 	{
-		OutApiMacro = Cursor.Next().Text;
+		Desc.ApiMacro = Cursor.Next().Text;
 	}
-	OutLine = Cursor.Peek().Line;
-	OutColumn = Cursor.Peek().Column;
-	if (Cursor.Peek().IsIdentifier())
-	{
-		OutName = Cursor.Next().Text;
-	}
-	else
+	Desc.Location = Cursor.Peek().Location;
+	if (!Cursor.Peek().IsIdentifier())
 	{
 		Cursor.Error(Cursor.Peek(), "expected a type name, found " + FParseCursor::Describe(Cursor.Peek()));
+		return false;
 	}
+	Desc.Name = Cursor.Next().Text;
 	Cursor.Match("final");
+	return ParseBases(Desc) && Cursor.Expect("{", "to open the body of the " + Annotation + " '" + Desc.Name + "'");
 }
 
-bool FParser::ParseBases(std::string& OutBaseName, std::string& OutBaseAccess, int& OutBaseCount)
+bool FParser::ParseBases(FAggregateDesc& Desc)
 {
 	if (!Cursor.Match(":"))
 	{
@@ -190,77 +216,59 @@ bool FParser::ParseBases(std::string& OutBaseName, std::string& OutBaseAccess, i
 		{
 			return false;
 		}
-		if (OutBaseCount == 0)
+		if (Desc.BaseCount == 0)
 		{
-			OutBaseName = Base->DeclaredSpelling();
-			OutBaseAccess = Access;
+			Desc.BaseName = Base->DeclaredSpelling();
+			Desc.BaseAccess = Access;
+			Desc.BaseLocation = Base->Location;
 		}
-		++OutBaseCount;
+		++Desc.BaseCount;
 	} while (Cursor.Match(","));
 	return true;
 }
 
+bool FParser::ParseAggregateBody(FAggregateDesc& Desc, bool bIsClass, FBodyParser::FBody& OutBody)
+{
+	const bool bClosed = FBodyParser(Cursor, Desc.Name, bIsClass).Parse(OutBody);
+	Desc.Properties = std::move(OutBody.Properties);
+	Desc.GeneratedBodies = std::move(OutBody.GeneratedBodies);
+	Header.StrayAnnotations.insert(Header.StrayAnnotations.end(), OutBody.StrayAnnotations.begin(), OutBody.StrayAnnotations.end());
+	return bClosed;
+}
+
 bool FParser::ParseClass()
 {
-	Cursor.Next();
 	FClassDesc Class;
-	if (!FSpecifierParser(Cursor).ParseList(Class.Specifiers) || !Cursor.Expect("class", "after UCLASS(...)"))
-	{
-		return false;
-	}
-	ParseTypeName(Class.ApiMacro, Class.Name, Class.Line, Class.Column);
-	if (Class.Name.empty() || !ParseBases(Class.BaseName, Class.BaseAccess, Class.BaseCount))
-	{
-		return false;
-	}
-	if (!Cursor.Expect("{", "to open the body of the UCLASS '" + Class.Name + "'"))
+	if (!ParseAggregateHead(Class, "class"))
 	{
 		return false;
 	}
 	FBodyParser::FBody Body;
-	const bool bClosed = FBodyParser(Cursor, Class.Name, true).Parse(Body);
-	Class.Properties = std::move(Body.Properties);
+	const bool bClosed = ParseAggregateBody(Class, true, Body);
 	Class.Functions = std::move(Body.Functions);
-	Class.GeneratedBodies = std::move(Body.GeneratedBodies);
 	Class.bDeclaresConstructor = Body.bDeclaresConstructor;
-	Class.DestructorLine = Body.DestructorLine;
-	Class.DestructorColumn = Body.DestructorColumn;
-	Header.StrayAnnotations.insert(Header.StrayAnnotations.end(), Body.StrayAnnotations.begin(), Body.StrayAnnotations.end());
-	Header.Classes.push_back(std::move(Class));
-	AddItem(EReflectedKind::Class, Header.Classes.size() - 1);
-	return bClosed && Cursor.Expect(";", "after the body of the UCLASS '" + Header.Classes.back().Name + "'");
+	Class.DestructorLocation = Body.DestructorLocation;
+	const std::string Name = Class.Name;
+	Header.Declarations.push_back(std::move(Class));
+	return bClosed && Cursor.Expect(";", "after the body of the UCLASS '" + Name + "'");
 }
 
 bool FParser::ParseStruct()
 {
-	Cursor.Next();
 	FStructDesc Struct;
-	if (!FSpecifierParser(Cursor).ParseList(Struct.Specifiers) || !Cursor.Expect("struct", "after USTRUCT(...)"))
-	{
-		return false;
-	}
-	ParseTypeName(Struct.ApiMacro, Struct.Name, Struct.Line, Struct.Column);
-	if (Struct.Name.empty() || !ParseBases(Struct.BaseName, Struct.BaseAccess, Struct.BaseCount))
-	{
-		return false;
-	}
-	if (!Cursor.Expect("{", "to open the body of the USTRUCT '" + Struct.Name + "'"))
+	if (!ParseAggregateHead(Struct, "struct"))
 	{
 		return false;
 	}
 	FBodyParser::FBody Body;
-	const bool bClosed = FBodyParser(Cursor, Struct.Name, false).Parse(Body);
-	Struct.Properties = std::move(Body.Properties);
-	Struct.GeneratedBodies = std::move(Body.GeneratedBodies);
+	const bool bClosed = ParseAggregateBody(Struct, false, Body);
 	if (!Body.Functions.empty())
 	{
-		Struct.FunctionLine = Body.Functions.front().Line;
-		Struct.FunctionColumn = Body.Functions.front().Column;
+		Struct.FunctionLocation = Body.Functions.front().Location;
 	}
-	Header.StrayAnnotations.insert(Header.StrayAnnotations.end(), Body.StrayAnnotations.begin(), Body.StrayAnnotations.end());
-	Header.Structs.push_back(std::move(Struct));
-	AddItem(EReflectedKind::Struct, Header.Structs.size() - 1);
-	return bClosed && Cursor.Expect(";", "after the body of the USTRUCT '" + Header.Structs.back().Name + "'");
+	const std::string Name = Struct.Name;
+	Header.Declarations.push_back(std::move(Struct));
+	return bClosed && Cursor.Expect(";", "after the body of the USTRUCT '" + Name + "'");
 }
 
 bool FParser::ParseEnum()
@@ -284,8 +292,7 @@ bool FParser::ParseEnum()
 	{
 		Enum.Form = EEnumForm::Namespaced;
 	}
-	Enum.Line = Cursor.Peek().Line;
-	Enum.Column = Cursor.Peek().Column;
+	Enum.Location = Cursor.Peek().Location;
 	if (!Cursor.Peek().IsIdentifier())
 	{
 		Cursor.Error(Cursor.Peek(), "expected the name of the UENUM, found " + FParseCursor::Describe(Cursor.Peek()));
@@ -313,8 +320,7 @@ bool FParser::ParseEnum()
 	{
 		return false;
 	}
-	Header.Enums.push_back(std::move(Enum));
-	AddItem(EReflectedKind::Enum, Header.Enums.size() - 1);
+	Header.Declarations.push_back(std::move(Enum));
 	if (bNamespaced)
 	{
 		Cursor.Match(";");
@@ -366,8 +372,7 @@ bool FParser::ParseEnumerator(FEnumDesc& Enum)
 		return false;
 	}
 	FEnumDesc::FEnumerator Enumerator;
-	Enumerator.Line = Cursor.Peek().Line;
-	Enumerator.Column = Cursor.Peek().Column;
+	Enumerator.Location = Cursor.Peek().Location;
 	Enumerator.Name = Cursor.Next().Text;
 	bool bInValue = false;
 	while (!Cursor.Peek().Is(",") && !Cursor.Peek().Is("}"))
@@ -411,8 +416,7 @@ bool FParser::ParseDelegate()
 {
 	const FToken& Macro = Cursor.Next();
 	FDelegateDesc Delegate;
-	Delegate.Line = Macro.Line;
-	Delegate.Column = Macro.Column;
+	Delegate.Location = Macro.Location;
 	constexpr std::string_view Multicast = "DECLARE_DYNAMIC_MULTICAST_DELEGATE";
 	constexpr std::string_view Single = "DECLARE_DYNAMIC_DELEGATE";
 	const std::string_view MacroName = Macro.Text;
@@ -452,16 +456,14 @@ bool FParser::ParseDelegate()
 	}
 	Cursor.Next();
 	Cursor.Match(";");
-	Header.Delegates.push_back(std::move(Delegate));
-	AddItem(EReflectedKind::Delegate, Header.Delegates.size() - 1);
+	Header.Declarations.push_back(std::move(Delegate));
 	return true;
 }
 
 bool FParser::ParseDelegateParameter(FDelegateDesc& Delegate, int Number)
 {
 	FPropertyDesc Parameter;
-	Parameter.Line = Cursor.Peek().Line;
-	Parameter.Column = Cursor.Peek().Column;
+	Parameter.Location = Cursor.Peek().Location;
 	std::optional<FTypeDesc> Type = FTypeParser(Cursor).ParseType();
 	if (!Type)
 	{
@@ -482,9 +484,4 @@ bool FParser::ParseDelegateParameter(FDelegateDesc& Delegate, int Number)
 	Parameter.Name = Cursor.Next().Text;
 	Delegate.Parameters.push_back(std::move(Parameter));
 	return true;
-}
-
-void FParser::AddItem(EReflectedKind Kind, size_t Index)
-{
-	Header.Order.push_back(FHeaderDesc::FItem{Kind, Index});
 }

@@ -1,5 +1,9 @@
 #include "PropertyParamsWriter.h"
 
+#include "CodeNames.h"
+
+#include <iterator>
+
 #include <set>
 
 FPropertyParamsWriter::FPropertyParamsWriter(const std::string& InContainer) : Container(InContainer) {}
@@ -52,24 +56,83 @@ void FPropertyParamsWriter::WriteParams(FCodeWriter& Writer, const std::string& 
 {
 	Writer.Line("\tstatic inline const UE::CodeGen::FPropertyParams " + Variable + " = {");
 	Writer.Line("\t\t.Name = \"" + Name + "\",");
-	Writer.Line("\t\t.Kind = UE::CodeGen::EPropertyKind::" + Type.Kind + ",");
+	Writer.Line("\t\t.Kind = UE::CodeGen::EPropertyKind::" + std::string(KindName(Type.Kind)) + ",");
 	Writer.Line("\t\t.PropertyFlags = " + Flags + ",");
 	Writer.Line("\t\t.Offset = " + Offset + ",");
-	Writer.Line("\t\t.Ops = &UE::CodeGen::TypeOps<" + Type.OpsType + ">,");
-	const std::pair<const char*, const std::string*> Functions[] = {
-	    {"ClassFunc", &Type.ClassFunc}, {"MetaClassFunc", &Type.MetaClassFunc}, {"StructFunc", &Type.StructFunc},
-	    {"EnumFunc", &Type.EnumFunc},   {"SignatureFunc", &Type.SignatureFunc},
-	};
-	for (const auto& [Field, Value] : Functions)
+	Writer.Line("\t\t.Ops = &UE::CodeGen::TypeOps<" + Type.CppType.DecayedSpelling() + ">,");
+	for (const std::string& Function : TypeFunctions(Type))
 	{
-		if (!Value->empty())
-		{
-			Writer.Line(std::string("\t\t.") + Field + " = " + *Value + ",");
-		}
+		Writer.Line("\t\t." + Function + ",");
 	}
 	if (!Inner.empty())
 	{
 		Writer.Line("\t\t.Inner = &" + Inner + ",");
 	}
 	Writer.Line("\t};");
+}
+
+std::vector<std::string> FPropertyParamsWriter::TypeFunctions(const FPropertyType& Type)
+{
+	const std::string ClassOf = "&" + Type.TypeName + "::StaticClass";
+	const std::string MetaClassOf = "&" + Type.MetaClass + "::StaticClass";
+	switch (Type.Kind)
+	{
+		case EPropertyKind::Object:
+		case EPropertyKind::WeakObject:
+		case EPropertyKind::SoftObject:
+			return {"ClassFunc = " + ClassOf};
+		case EPropertyKind::Class:
+			return {"ClassFunc = " + ClassOf, "MetaClassFunc = " + MetaClassOf};
+		case EPropertyKind::SoftClass:
+			return {"MetaClassFunc = " + MetaClassOf};
+		case EPropertyKind::Struct:
+			return {"StructFunc = &StaticStruct<" + Type.TypeName + ">"};
+		case EPropertyKind::Enum:
+			return {"EnumFunc = &StaticEnum<" + Type.TypeName + ">"};
+		case EPropertyKind::Byte:
+			// A byte that stands for an enumeration: TEnumAsByte<>.
+			if (!Type.TypeName.empty())
+			{
+				return {"EnumFunc = &StaticEnum<" + Type.TypeName + ">"};
+			}
+			return {};
+		case EPropertyKind::Delegate:
+		case EPropertyKind::MulticastDelegate:
+			return {"SignatureFunc = &" + FCodeNames::DelegateFunction(Type.Module, Type.TypeName)};
+		default:
+			return {};
+	}
+}
+
+std::string_view FPropertyParamsWriter::KindName(EPropertyKind Kind)
+{
+	// In the order of EPropertyKind.
+	static constexpr std::string_view Names[] = {
+	    "Bool",
+	    "Int8",
+	    "Byte",
+	    "Int16",
+	    "UInt16",
+	    "Int",
+	    "UInt32",
+	    "Int64",
+	    "UInt64",
+	    "Float",
+	    "Double",
+	    "Str",
+	    "Name",
+	    "Text",
+	    "Enum",
+	    "Struct",
+	    "Object",
+	    "WeakObject",
+	    "SoftObject",
+	    "Class",
+	    "SoftClass",
+	    "Delegate",
+	    "MulticastDelegate",
+	    "Array",
+	};
+	static_assert(std::size(Names) == size_t(EPropertyKind::Array) + 1, "every kind needs its spelling");
+	return Names[size_t(Kind)];
 }

@@ -22,81 +22,91 @@ namespace
 		return true;
 	}
 
-	struct FFlagMapping
+	template <typename EFlag>
+	struct TFlagMapping
 	{
 		std::string_view Specifier;
 		bool bTakesValue;
-		std::initializer_list<std::string_view> Flags;
+		TFlagSet<EFlag> Flags;
 	};
 
-	const FFlagMapping ClassMappings[] = {
-	    {"Abstract", false, {"CLASS_Abstract"}},
-	    {"Config", true, {"CLASS_Config"}},
-	    {"MinimalAPI", false, {"CLASS_MinimalAPI"}},
-	    {"Transient", false, {"CLASS_Transient"}},
-	    {"NotPlaceable", false, {"CLASS_NotPlaceable"}},
-	    {"EditInlineNew", false, {"CLASS_EditInlineNew"}},
-	    {"DefaultToInstanced", false, {"CLASS_DefaultToInstanced"}},
+	const TFlagMapping<EClassFlag> ClassMappings[] = {
+	    {"Abstract", false, {EClassFlag::Abstract}},
+	    {"Config", true, {EClassFlag::Config}},
+	    {"MinimalAPI", false, {EClassFlag::MinimalAPI}},
+	    {"Transient", false, {EClassFlag::Transient}},
+	    {"NotPlaceable", false, {EClassFlag::NotPlaceable}},
+	    {"EditInlineNew", false, {EClassFlag::EditInlineNew}},
+	    {"DefaultToInstanced", false, {EClassFlag::DefaultToInstanced}},
 	    {"Within", true, {}},
-	    {"ConfigDoNotCheckDefaults", false, {"CLASS_ConfigDoNotCheckDefaults"}},
-	    {"DefaultConfig", false, {"CLASS_DefaultConfig"}},
-	    {"GlobalUserConfig", false, {"CLASS_GlobalUserConfig"}},
-	    {"ProjectUserConfig", false, {"CLASS_ProjectUserConfig"}},
+	    {"ConfigDoNotCheckDefaults", false, {EClassFlag::ConfigDoNotCheckDefaults}},
+	    {"DefaultConfig", false, {EClassFlag::DefaultConfig}},
+	    {"GlobalUserConfig", false, {EClassFlag::GlobalUserConfig}},
+	    {"ProjectUserConfig", false, {EClassFlag::ProjectUserConfig}},
 	    {"BlueprintType", false, {}},
 	    {"Blueprintable", false, {}},
 	    {"NotBlueprintable", false, {}},
 	    {"ClassGroup", true, {}},
 	    {"meta", true, {}},
 	    {"HideCategories", true, {}},
-	    {"Const", false, {"CLASS_Const"}},
-	    {"Deprecated", false, {"CLASS_Deprecated"}},
+	    {"Const", false, {EClassFlag::Const}},
+	    {"Deprecated", false, {EClassFlag::Deprecated}},
 	};
 
-	const FFlagMapping StructMappings[] = {
+	const TFlagMapping<EStructFlag> StructMappings[] = {
 	    {"BlueprintType", false, {}},
-	    {"Atomic", false, {"STRUCT_Atomic"}},
-	    {"Immutable", false, {"STRUCT_Atomic", "STRUCT_Immutable"}},
+	    {"Atomic", false, {EStructFlag::Atomic}},
+	    {"Immutable", false, {EStructFlag::Atomic, EStructFlag::Immutable}},
+	    // Declared for the tool only: the C++ type is defined elsewhere, so no body is generated.
+	    {"NoExport", false, {}},
 	    {"meta", true, {}},
 	};
 
-	const FFlagMapping EnumMappings[] = {
-	    {"BlueprintType", false, {}},
-	    {"meta", true, {}},
+	// Enumerations take no flags.
+	struct FEnumMapping
+	{
+		std::string_view Specifier;
+		bool bTakesValue;
 	};
 
-	const FFlagMapping PropertyMappings[] = {
-	    {"EditAnywhere", false, {"CPF_Edit"}},
-	    {"EditDefaultsOnly", false, {"CPF_Edit", "CPF_DisableEditOnInstance"}},
-	    {"EditInstanceOnly", false, {"CPF_Edit", "CPF_DisableEditOnTemplate"}},
-	    {"VisibleAnywhere", false, {"CPF_Edit", "CPF_EditConst"}},
-	    {"VisibleDefaultsOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}},
-	    {"VisibleInstanceOnly", false, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}},
-	    {"BlueprintReadOnly", false, {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}},
-	    {"BlueprintReadWrite", false, {"CPF_BlueprintVisible"}},
-	    {"BlueprintAssignable", false, {"CPF_BlueprintAssignable"}},
-	    {"BlueprintCallable", false, {"CPF_BlueprintCallable"}},
-	    {"Config", false, {"CPF_Config"}},
-	    {"GlobalConfig", false, {"CPF_GlobalConfig", "CPF_Config"}},
-	    {"Transient", false, {"CPF_Transient"}},
-	    {"DuplicateTransient", false, {"CPF_DuplicateTransient"}},
-	    {"SaveGame", false, {"CPF_SaveGame"}},
-	    {"Instanced", false, {"CPF_InstancedReference", "CPF_ExportObject"}},
-	    {"Export", false, {"CPF_ExportObject"}},
-	    {"NoClear", false, {"CPF_NoClear"}},
-	    {"AdvancedDisplay", false, {"CPF_AdvancedDisplay"}},
-	    {"SimpleDisplay", false, {"CPF_SimpleDisplay"}},
-	    {"Interp", false, {"CPF_Edit", "CPF_BlueprintVisible", "CPF_Interp"}},
+	const FEnumMapping EnumMappings[] = {
+	    {"BlueprintType", false},
+	    {"meta", true},
+	};
+
+	const TFlagMapping<EPropertyFlag> PropertyMappings[] = {
+	    {"EditAnywhere", false, {EPropertyFlag::Edit}},
+	    {"EditDefaultsOnly", false, {EPropertyFlag::Edit, EPropertyFlag::DisableEditOnInstance}},
+	    {"EditInstanceOnly", false, {EPropertyFlag::Edit, EPropertyFlag::DisableEditOnTemplate}},
+	    {"VisibleAnywhere", false, {EPropertyFlag::Edit, EPropertyFlag::EditConst}},
+	    {"VisibleDefaultsOnly", false, {EPropertyFlag::Edit, EPropertyFlag::EditConst, EPropertyFlag::DisableEditOnInstance}},
+	    {"VisibleInstanceOnly", false, {EPropertyFlag::Edit, EPropertyFlag::EditConst, EPropertyFlag::DisableEditOnTemplate}},
+	    {"BlueprintReadOnly", false, {EPropertyFlag::BlueprintVisible, EPropertyFlag::BlueprintReadOnly}},
+	    {"BlueprintReadWrite", false, {EPropertyFlag::BlueprintVisible}},
+	    {"BlueprintAssignable", false, {EPropertyFlag::BlueprintAssignable}},
+	    {"BlueprintCallable", false, {EPropertyFlag::BlueprintCallable}},
+	    {"Config", false, {EPropertyFlag::Config}},
+	    {"GlobalConfig", false, {EPropertyFlag::GlobalConfig, EPropertyFlag::Config}},
+	    {"Transient", false, {EPropertyFlag::Transient}},
+	    {"DuplicateTransient", false, {EPropertyFlag::DuplicateTransient}},
+	    {"SaveGame", false, {EPropertyFlag::SaveGame}},
+	    {"Instanced", false, {EPropertyFlag::InstancedReference, EPropertyFlag::ExportObject}},
+	    {"Export", false, {EPropertyFlag::ExportObject}},
+	    {"NoClear", false, {EPropertyFlag::NoClear}},
+	    {"AdvancedDisplay", false, {EPropertyFlag::AdvancedDisplay}},
+	    {"SimpleDisplay", false, {EPropertyFlag::SimpleDisplay}},
+	    {"Interp", false, {EPropertyFlag::Edit, EPropertyFlag::BlueprintVisible, EPropertyFlag::Interp}},
 	    {"Category", true, {}},
 	    {"meta", true, {}},
 	    {"DisplayName", true, {}},
 	    {"ToolTip", true, {}},
 	};
 
-	const FFlagMapping FunctionMappings[] = {
-	    {"BlueprintCallable", false, {"FUNC_BlueprintCallable"}},
-	    {"BlueprintPure", false, {"FUNC_BlueprintCallable", "FUNC_BlueprintPure"}},
-	    {"BlueprintImplementableEvent", false, {"FUNC_Event", "FUNC_BlueprintEvent"}},
-	    {"Exec", false, {"FUNC_Exec"}},
+	const TFlagMapping<EFunctionFlag> FunctionMappings[] = {
+	    {"BlueprintCallable", false, {EFunctionFlag::BlueprintCallable}},
+	    {"BlueprintPure", false, {EFunctionFlag::BlueprintCallable, EFunctionFlag::BlueprintPure}},
+	    {"BlueprintImplementableEvent", false, {EFunctionFlag::Event, EFunctionFlag::BlueprintEvent}},
+	    {"Exec", false, {EFunctionFlag::Exec}},
 	    {"Category", true, {}},
 	    {"meta", true, {}},
 	    {"CallInEditor", false, {}},
@@ -104,10 +114,10 @@ namespace
 	    {"ToolTip", true, {}},
 	};
 
-	template <size_t Count>
-	const FFlagMapping* FindMapping(const FFlagMapping (&Mappings)[Count], std::string_view Name)
+	template <typename TMapping, size_t Count>
+	const TMapping* FindMapping(const TMapping (&Mappings)[Count], std::string_view Name)
 	{
-		for (const FFlagMapping& Mapping : Mappings)
+		for (const TMapping& Mapping : Mappings)
 		{
 			if (EqualsIgnoreCase(Mapping.Specifier, Name))
 			{
@@ -140,7 +150,7 @@ namespace
 	}
 }
 
-FSpecifierMapper::FSpecifierMapper(const std::string& InFile, FDiagnostics& InDiagnostics) : File(InFile), Diagnostics(InDiagnostics) {}
+FSpecifierMapper::FSpecifierMapper(FDiagnostics& InDiagnostics) : Diagnostics(InDiagnostics) {}
 
 const FSpecifier* FSpecifierMapper::FindMeta(const std::vector<FSpecifier>& Specifiers, const std::string& Key)
 {
@@ -163,10 +173,10 @@ const FSpecifier* FSpecifierMapper::FindMeta(const std::vector<FSpecifier>& Spec
 
 void FSpecifierMapper::MapClass(FClassDesc& Class)
 {
-	Class.Flags.Add("CLASS_Native");
+	Class.Flags.Add(EClassFlag::Native);
 	for (const FSpecifier& Specifier : Class.Specifiers)
 	{
-		const FFlagMapping* Mapping = FindMapping(ClassMappings, Specifier.Name);
+		const auto* Mapping = FindMapping(ClassMappings, Specifier.Name);
 		if (!Mapping)
 		{
 			ReportUnknown(Specifier, "UCLASS");
@@ -176,10 +186,7 @@ void FSpecifierMapper::MapClass(FClassDesc& Class)
 		{
 			continue;
 		}
-		for (std::string_view Flag : Mapping->Flags)
-		{
-			Class.Flags.Add(Flag);
-		}
+		Class.Flags.Add(Mapping->Flags);
 		if (EqualsIgnoreCase(Specifier.Name, "Config"))
 		{
 			Class.ConfigName = Specifier.Value;
@@ -193,10 +200,10 @@ void FSpecifierMapper::MapClass(FClassDesc& Class)
 
 void FSpecifierMapper::MapStruct(FStructDesc& Struct)
 {
-	Struct.Flags.Add("STRUCT_Native");
+	Struct.Flags.Add(EStructFlag::Native);
 	for (const FSpecifier& Specifier : Struct.Specifiers)
 	{
-		const FFlagMapping* Mapping = FindMapping(StructMappings, Specifier.Name);
+		const auto* Mapping = FindMapping(StructMappings, Specifier.Name);
 		if (!Mapping)
 		{
 			ReportUnknown(Specifier, "USTRUCT");
@@ -204,10 +211,8 @@ void FSpecifierMapper::MapStruct(FStructDesc& Struct)
 		}
 		if (CheckValue(Specifier, Mapping->bTakesValue, "USTRUCT"))
 		{
-			for (std::string_view Flag : Mapping->Flags)
-			{
-				Struct.Flags.Add(Flag);
-			}
+			Struct.Flags.Add(Mapping->Flags);
+			Struct.bNoExport = Struct.bNoExport || EqualsIgnoreCase(Specifier.Name, "noexport");
 		}
 	}
 }
@@ -216,7 +221,7 @@ void FSpecifierMapper::MapEnum(const FEnumDesc& Enum)
 {
 	for (const FSpecifier& Specifier : Enum.Specifiers)
 	{
-		const FFlagMapping* Mapping = FindMapping(EnumMappings, Specifier.Name);
+		const auto* Mapping = FindMapping(EnumMappings, Specifier.Name);
 		if (!Mapping)
 		{
 			ReportUnknown(Specifier, "UENUM");
@@ -230,7 +235,7 @@ void FSpecifierMapper::MapProperty(FPropertyDesc& Property, const std::string& O
 {
 	for (const FSpecifier& Specifier : Property.Specifiers)
 	{
-		const FFlagMapping* Mapping = FindMapping(PropertyMappings, Specifier.Name);
+		const auto* Mapping = FindMapping(PropertyMappings, Specifier.Name);
 		if (!Mapping)
 		{
 			ReportUnknown(Specifier, "UPROPERTY");
@@ -240,15 +245,11 @@ void FSpecifierMapper::MapProperty(FPropertyDesc& Property, const std::string& O
 		{
 			continue;
 		}
-		for (std::string_view Flag : Mapping->Flags)
-		{
-			Property.Flags.Add(Flag);
-		}
-		if (EqualsIgnoreCase(Specifier.Name, "Instanced") && Property.Resolved.Kind == "Array")
+		Property.Flags.Add(Mapping->Flags);
+		if (EqualsIgnoreCase(Specifier.Name, "Instanced") && Property.Resolved.Kind == EPropertyKind::Array)
 		{
 			// The elements are the instanced objects.
-			Property.InnerFlags.Add("CPF_InstancedReference");
-			Property.InnerFlags.Add("CPF_ExportObject");
+			Property.InnerFlags.Add(Mapping->Flags);
 		}
 	}
 	CheckPropertyConflicts(Property);
@@ -256,13 +257,13 @@ void FSpecifierMapper::MapProperty(FPropertyDesc& Property, const std::string& O
 	switch (Property.Access)
 	{
 		case EAccessSpecifier::Public:
-			Property.Flags.Add("CPF_NativeAccessSpecifierPublic");
+			Property.Flags.Add(EPropertyFlag::NativeAccessSpecifierPublic);
 			break;
 		case EAccessSpecifier::Protected:
-			Property.Flags.Add("CPF_NativeAccessSpecifierProtected");
+			Property.Flags.Add(EPropertyFlag::NativeAccessSpecifierProtected);
 			break;
 		case EAccessSpecifier::Private:
-			Property.Flags.Add("CPF_NativeAccessSpecifierPrivate");
+			Property.Flags.Add(EPropertyFlag::NativeAccessSpecifierPrivate);
 			break;
 	}
 }
@@ -280,28 +281,27 @@ void FSpecifierMapper::CheckPropertyConflicts(const FPropertyDesc& Property)
 		}
 		if (bEdit && EditSpecifier)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
-			                  "'" + EditSpecifier->Name + "' and '" + Specifier.Name + "' both say how '" + Property.Name +
-			                      "' is edited; keep one");
+			Diagnostics.Error(Specifier.Location, "'" + EditSpecifier->Name + "' and '" + Specifier.Name + "' both say how '" +
+			                                          Property.Name + "' is edited; keep one");
 		}
 		EditSpecifier = bEdit && !EditSpecifier ? &Specifier : EditSpecifier;
 		const bool bBlueprint = IsOneOf(Specifier.Name, {"BlueprintReadOnly", "BlueprintReadWrite"});
 		if (bBlueprint && BlueprintSpecifier)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
-			                  "'" + BlueprintSpecifier->Name + "' and '" + Specifier.Name + "' both say how blueprints use '" +
-			                      Property.Name + "'; keep one");
+			Diagnostics.Error(Specifier.Location, "'" + BlueprintSpecifier->Name + "' and '" + Specifier.Name +
+			                                          "' both say how blueprints use '" + Property.Name + "'; keep one");
 		}
 		BlueprintSpecifier = bBlueprint && !BlueprintSpecifier ? &Specifier : BlueprintSpecifier;
-		const bool bDelegate = Property.Resolved.Kind == "Delegate" || Property.Resolved.Kind == "MulticastDelegate";
+		const bool bDelegate =
+		    Property.Resolved.Kind == EPropertyKind::Delegate || Property.Resolved.Kind == EPropertyKind::MulticastDelegate;
 		if (EqualsIgnoreCase(Specifier.Name, "BlueprintCallable") && !bDelegate)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			Diagnostics.Error(Specifier.Location,
 			                  "'BlueprintCallable' on a property is only for delegates; '" + Property.Name + "' is not one");
 		}
-		if (EqualsIgnoreCase(Specifier.Name, "BlueprintAssignable") && Property.Resolved.Kind != "MulticastDelegate")
+		if (EqualsIgnoreCase(Specifier.Name, "BlueprintAssignable") && Property.Resolved.Kind != EPropertyKind::MulticastDelegate)
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			Diagnostics.Error(Specifier.Location,
 			                  "'BlueprintAssignable' is only for multicast delegates; '" + Property.Name + "' is not one");
 		}
 	}
@@ -322,9 +322,8 @@ void FSpecifierMapper::CheckPrivateAccess(const FPropertyDesc& Property, const s
 	{
 		if (IsOneOf(Specifier.Name, {"BlueprintReadOnly", "BlueprintReadWrite"}))
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
-			                  "'" + Specifier.Name + "' on the private member '" + Property.Name + "' of '" + Owner +
-			                      "'; add meta = (AllowPrivateAccess = \"true\") or make it protected or public");
+			Diagnostics.Error(Specifier.Location, "'" + Specifier.Name + "' on the private member '" + Property.Name + "' of '" + Owner +
+			                                          "'; add meta = (AllowPrivateAccess = \"true\") or make it protected or public");
 		}
 	}
 }
@@ -335,12 +334,12 @@ void FSpecifierMapper::MapFunction(FFunctionDesc& Function)
 	{
 		if (EqualsIgnoreCase(Specifier.Name, "BlueprintNativeEvent"))
 		{
-			Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+			Diagnostics.Error(Specifier.Location,
 			                  "BlueprintNativeEvent on '" + Function.Name +
 			                      "' is not supported; use BlueprintImplementableEvent, or BlueprintCallable on a native function");
 			continue;
 		}
-		const FFlagMapping* Mapping = FindMapping(FunctionMappings, Specifier.Name);
+		const auto* Mapping = FindMapping(FunctionMappings, Specifier.Name);
 		if (!Mapping)
 		{
 			ReportUnknown(Specifier, "UFUNCTION");
@@ -350,10 +349,7 @@ void FSpecifierMapper::MapFunction(FFunctionDesc& Function)
 		{
 			continue;
 		}
-		for (std::string_view Flag : Mapping->Flags)
-		{
-			Function.Flags.Add(Flag);
-		}
+		Function.Flags.Add(Mapping->Flags);
 		Function.bIsEvent = Function.bIsEvent || EqualsIgnoreCase(Specifier.Name, "BlueprintImplementableEvent");
 	}
 }
@@ -362,13 +358,13 @@ bool FSpecifierMapper::CheckValue(const FSpecifier& Specifier, bool bTakesValue,
 {
 	if (bTakesValue && !Specifier.bHasValue)
 	{
-		Diagnostics.Error(File, Specifier.Line, Specifier.Column,
+		Diagnostics.Error(Specifier.Location,
 		                  Annotation + " specifier '" + Specifier.Name + "' needs a value: " + Specifier.Name + " = ...");
 		return false;
 	}
 	if (!bTakesValue && Specifier.bHasValue)
 	{
-		Diagnostics.Error(File, Specifier.Line, Specifier.Column, Annotation + " specifier '" + Specifier.Name + "' takes no value");
+		Diagnostics.Error(Specifier.Location, Annotation + " specifier '" + Specifier.Name + "' takes no value");
 		return false;
 	}
 	return true;
@@ -376,5 +372,5 @@ bool FSpecifierMapper::CheckValue(const FSpecifier& Specifier, bool bTakesValue,
 
 void FSpecifierMapper::ReportUnknown(const FSpecifier& Specifier, const std::string& Annotation)
 {
-	Diagnostics.Error(File, Specifier.Line, Specifier.Column, "unknown " + Annotation + " specifier '" + Specifier.Name + "'");
+	Diagnostics.Error(Specifier.Location, "unknown " + Annotation + " specifier '" + Specifier.Name + "'");
 }

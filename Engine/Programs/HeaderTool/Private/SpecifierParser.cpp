@@ -32,8 +32,7 @@ bool FSpecifierParser::ParseSpecifier(FSpecifier& OutSpecifier)
 		return false;
 	}
 	OutSpecifier.Name = Name.Text;
-	OutSpecifier.Line = Name.Line;
-	OutSpecifier.Column = Name.Column;
+	OutSpecifier.Location = Name.Location;
 	Cursor.Next();
 	if (!Cursor.Match("="))
 	{

@@ -15,8 +15,7 @@ FTypeParser::FTypeParser(FParseCursor& InCursor) : Cursor(InCursor) {}
 std::optional<FTypeDesc> FTypeParser::ParseType()
 {
 	FTypeDesc Type;
-	Type.Line = Cursor.Peek().Line;
-	Type.Column = Cursor.Peek().Column;
+	Type.Location = Cursor.Peek().Location;
 	while (Cursor.Match("const"))
 	{
 		Type.bConst = true;
@@ -83,8 +82,7 @@ bool FTypeParser::ParseTemplateArguments(FTypeDesc& Type)
 		if (Cursor.Peek().Kind == ETokenKind::Number)
 		{
 			FTypeDesc Constant;
-			Constant.Line = Cursor.Peek().Line;
-			Constant.Column = Cursor.Peek().Column;
+			Constant.Location = Cursor.Peek().Location;
 			Constant.Name = Cursor.Next().Text;
 			Type.TemplateArguments.push_back(Constant);
 		}

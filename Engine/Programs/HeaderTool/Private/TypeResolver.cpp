@@ -1,100 +1,97 @@
 #include "TypeResolver.h"
 
-#include "CodeNames.h"
-
-#include <cctype>
-
 namespace
 {
 	struct FBuiltin
 	{
 		const char* Name;
-		const char* Kind;
+		EPropertyKind Kind;
 	};
 
 	constexpr FBuiltin Builtins[] = {
-	    {"bool", "Bool"},     {"int8", "Int8"},     {"uint8", "Byte"},  {"int16", "Int16"},   {"uint16", "UInt16"},
-	    {"int32", "Int"},     {"uint32", "UInt32"}, {"int64", "Int64"}, {"uint64", "UInt64"}, {"float", "Float"},
-	    {"double", "Double"}, {"FString", "Str"},   {"FName", "Name"},  {"FText", "Text"},
+	    {"bool", EPropertyKind::Bool},     {"int8", EPropertyKind::Int8},     {"uint8", EPropertyKind::Byte},
+	    {"int16", EPropertyKind::Int16},   {"uint16", EPropertyKind::UInt16}, {"int32", EPropertyKind::Int},
+	    {"uint32", EPropertyKind::UInt32}, {"int64", EPropertyKind::Int64},   {"uint64", EPropertyKind::UInt64},
+	    {"float", EPropertyKind::Float},   {"double", EPropertyKind::Double}, {"FString", EPropertyKind::Str},
+	    {"FName", EPropertyKind::Name},    {"FText", EPropertyKind::Text},
+	};
+
+	struct FSizedAlternative
+	{
+		const char* Spelling;
+		const char* Sized;
 	};
 
 	// C++ spellings that have a sized engine equivalent.
-	std::string SizedAlternative(const std::string& Name)
+	constexpr FSizedAlternative SizedAlternatives[] = {
+	    {"int", "int32"},
+	    {"signed", "int32"},
+	    {"signed int", "int32"},
+	    {"long", "int32"},
+	    {"long int", "int32"},
+	    {"int32_t", "int32"},
+	    {"unsigned", "uint32"},
+	    {"unsigned int", "uint32"},
+	    {"unsigned long", "uint32"},
+	    {"uint32_t", "uint32"},
+	    {"short", "int16"},
+	    {"short int", "int16"},
+	    {"unsigned short", "uint16"},
+	    {"char", "int8"},
+	    {"signed char", "int8"},
+	    {"unsigned char", "uint8"},
+	    {"long long", "int64"},
+	    {"int64_t", "int64"},
+	    {"unsigned long long", "uint64"},
+	    {"uint64_t", "uint64"},
+	};
+
+	bool IsPlainName(const FTypeDesc& Type)
 	{
-		if (Name == "int" || Name == "signed" || Name == "signed int" || Name == "long" || Name == "long int")
-		{
-			return "int32";
-		}
-		if (Name == "unsigned" || Name == "unsigned int" || Name == "unsigned long")
-		{
-			return "uint32";
-		}
-		if (Name == "short" || Name == "short int")
-		{
-			return "int16";
-		}
-		if (Name == "unsigned short")
-		{
-			return "uint16";
-		}
-		if (Name == "char" || Name == "signed char")
-		{
-			return "int8";
-		}
-		if (Name == "unsigned char")
-		{
-			return "uint8";
-		}
-		if (Name == "long long" || Name == "int64_t")
-		{
-			return "int64";
-		}
-		if (Name == "unsigned long long" || Name == "uint64_t")
-		{
-			return "uint64";
-		}
-		if (Name == "int32_t")
-		{
-			return "int32";
-		}
-		if (Name == "uint32_t")
-		{
-			return "uint32";
-		}
-		return std::string();
+		return !Type.bHasTemplateArguments && Type.PointerCount == 0 && !Type.bReference && !Type.bRValueReference;
 	}
 
-	bool HasPrefix(const std::string& Name, char Prefix)
+	// Names of the language and the engine that are never a reflected declaration.
+	bool IsBuiltinName(const std::string& Name)
 	{
-		return Name.size() > 1 && Name[0] == Prefix && std::isupper(static_cast<unsigned char>(Name[1]));
+		for (const FBuiltin& Builtin : Builtins)
+		{
+			if (Name == Builtin.Name)
+			{
+				return true;
+			}
+		}
+		for (const FSizedAlternative& Alternative : SizedAlternatives)
+		{
+			if (Name == Alternative.Spelling)
+			{
+				return true;
+			}
+		}
+		return Name == "void";
 	}
 
-	const std::string SupportedTypes =
-	    "reflected types are bool, the sized integers (int32, uint8, ...), float, double, FString, FName, FText, "
-	    "reflected enums and structs, object pointers (UFoo*, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf), "
-	    "dynamic delegates and TArray of these";
+	const char* AnnotationFor(const std::string& Keyword)
+	{
+		return Keyword == "enum" ? "UENUM()" : Keyword == "class" ? "UCLASS() and GENERATED_BODY()" : "USTRUCT() and GENERATED_BODY()";
+	}
 }
 
-FTypeResolver::FTypeResolver(const std::string& InModule) : Module(InModule) {}
+FTypeResolver::FTypeResolver(const FTypeRegistry& InRegistry) : Registry(InRegistry) {}
 
-void FTypeResolver::AddEnum(const std::string& CppType)
+std::string FTypeResolver::UnknownMessage(const std::string& Name) const
 {
-	Enums.insert(CppType);
-}
-
-void FTypeResolver::AddStruct(const std::string& Name)
-{
-	Structs.insert(Name);
-}
-
-void FTypeResolver::AddDelegate(const std::string& Name, bool bMulticast)
-{
-	Delegates[Name] = bMulticast;
-}
-
-bool FTypeResolver::IsObjectClassName(const std::string& Name)
-{
-	return HasPrefix(Name, 'U') || HasPrefix(Name, 'A');
+	const std::string Start = "unknown type '" + Name + "'; ";
+	if (const FPlainTypeDesc* Plain = Registry.FindPlain(Name))
+	{
+		return Start + "the " + Plain->Keyword + " at " + Plain->Location.Format() + " is not reflected: give it " +
+		       AnnotationFor(Plain->Keyword);
+	}
+	const std::string& Module = Registry.GetModule();
+	return Start + "no reflected type of that name is declared in the module " + Module +
+	       " or in the modules it depends on: declare it with USTRUCT(), UCLASS() or UENUM(), or add the module that declares it "
+	       "to the DEPENDS of " +
+	       Module;
 }
 
 FTypeResolver::FResult FTypeResolver::Resolve(const FTypeDesc& Type) const
@@ -120,64 +117,76 @@ FTypeResolver::FResult FTypeResolver::ResolvePointer(const FTypeDesc& Type) cons
 	{
 		return Unsupported("only single pointers to UObject classes are reflected");
 	}
-	FPropertyType Result;
-	Result.OpsType = Type.DecayedSpelling();
-	if (Type.Name == "UClass")
+	const FKnownType* Known = Registry.Find(Type.Name);
+	if (!Known && !IsBuiltinName(Type.Name))
 	{
-		Result.Kind = "Class";
-		Result.ClassFunc = "&UClass::StaticClass";
-		Result.MetaClassFunc = "&UObject::StaticClass";
-		return Supported(Result);
+		return Unknown(Type);
 	}
-	if (!IsObjectClassName(Type.Name))
+	if (!Known || Known->Kind != EKnownKind::Class)
 	{
 		return Unsupported("only pointers to UObject classes are reflected; hold structures by value");
 	}
-	Result.Kind = "Object";
-	Result.ClassFunc = "&" + Type.Name + "::StaticClass";
-	return Supported(Result);
+	if (Type.Name == "UClass")
+	{
+		FResult Result = Supported(Type, EPropertyKind::Class, "UClass");
+		Result.Type.MetaClass = "UObject";
+		return Result;
+	}
+	return Supported(Type, EPropertyKind::Object, Type.Name);
 }
 
 FTypeResolver::FResult FTypeResolver::ResolveTemplate(const FTypeDesc& Type) const
 {
+	struct FObjectTemplate
+	{
+		const char* Name;
+		EPropertyKind Kind;
+	};
+	static constexpr FObjectTemplate ObjectTemplates[] = {
+	    {"TObjectPtr", EPropertyKind::Object}, {"TWeakObjectPtr", EPropertyKind::WeakObject}, {"TSoftObjectPtr", EPropertyKind::SoftObject},
+	    {"TSubclassOf", EPropertyKind::Class}, {"TSoftClassPtr", EPropertyKind::SoftClass},
+	};
 	if (Type.Name == "TArray")
 	{
 		return ResolveArray(Type);
 	}
-	if (Type.Name == "TObjectPtr")
+	for (const FObjectTemplate& Template : ObjectTemplates)
 	{
-		return ResolveObjectTemplate(Type, "Object");
-	}
-	if (Type.Name == "TWeakObjectPtr")
-	{
-		return ResolveObjectTemplate(Type, "WeakObject");
-	}
-	if (Type.Name == "TSoftObjectPtr")
-	{
-		return ResolveObjectTemplate(Type, "SoftObject");
-	}
-	if (Type.Name == "TSubclassOf")
-	{
-		return ResolveObjectTemplate(Type, "Class");
+		if (Type.Name == Template.Name)
+		{
+			return ResolveObjectTemplate(Type, Template.Kind);
+		}
 	}
 	if (Type.Name == "TEnumAsByte")
 	{
-		if (Type.TemplateArguments.size() != 1 || !IsEnumName(Type.TemplateArguments[0].Name) ||
-		    Type.TemplateArguments[0].bHasTemplateArguments || Type.TemplateArguments[0].PointerCount > 0)
-		{
-			return Unsupported("TEnumAsByte takes one reflected enumeration");
-		}
-		FPropertyType Result;
-		Result.Kind = "Enum";
-		Result.OpsType = Type.DecayedSpelling();
-		Result.EnumFunc = "&StaticEnum<" + Type.TemplateArguments[0].Name + ">";
-		return Supported(Result);
+		return ResolveEnumAsByte(Type);
 	}
 	if (Type.Name == "TMap" || Type.Name == "TSet")
 	{
 		return Unsupported("use TArray or a USTRUCT");
 	}
-	return Unsupported("the supported templates are TArray, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf and TEnumAsByte");
+	return Unsupported(
+	    "the supported templates are TArray, TObjectPtr, TWeakObjectPtr, TSoftObjectPtr, TSubclassOf, TSoftClassPtr and TEnumAsByte");
+}
+
+FTypeResolver::FResult FTypeResolver::ResolveEnumAsByte(const FTypeDesc& Type) const
+{
+	if (Type.TemplateArguments.size() != 1 || !IsPlainName(Type.TemplateArguments[0]))
+	{
+		return Unsupported("TEnumAsByte takes one reflected enumeration");
+	}
+	const FTypeDesc& Enum = Type.TemplateArguments[0];
+	const FKnownType* Known = Registry.Find(Enum.Name);
+	if (!Known && !IsBuiltinName(Enum.Name))
+	{
+		return Unknown(Enum);
+	}
+	if (!Known || (Known->Kind != EKnownKind::Enum && Known->Kind != EKnownKind::NamespacedEnum))
+	{
+		return Unsupported("TEnumAsByte takes one reflected enumeration");
+	}
+	// The engine holds it in a byte property that knows its enumeration.
+	return Supported(Type, EPropertyKind::Byte, Enum.Name);
 }
 
 FTypeResolver::FResult FTypeResolver::ResolveArray(const FTypeDesc& Type) const
@@ -200,102 +209,93 @@ FTypeResolver::FResult FTypeResolver::ResolveArray(const FTypeDesc& Type) const
 	{
 		return Inner;
 	}
-	FPropertyType Result;
-	Result.Kind = "Array";
-	Result.OpsType = Type.DecayedSpelling();
-	Result.Inner.push_back(Inner.Type);
-	return Supported(Result);
+	FResult Result = Supported(Type, EPropertyKind::Array);
+	Result.Type.Inner.push_back(std::move(Inner.Type));
+	return Result;
 }
 
-FTypeResolver::FResult FTypeResolver::ResolveObjectTemplate(const FTypeDesc& Type, const std::string& Kind) const
+FTypeResolver::FResult FTypeResolver::ResolveObjectTemplate(const FTypeDesc& Type, EPropertyKind Kind) const
 {
+	const std::string Example = Type.Name + "<UObject>";
 	if (Type.TemplateArguments.size() != 1)
 	{
-		return Unsupported(Type.Name + " takes one UObject class");
+		return Unsupported(Type.Name + " takes one UObject class such as " + Example);
 	}
 	const FTypeDesc& Pointee = Type.TemplateArguments[0];
-	if (!IsObjectClassName(Pointee.Name) || Pointee.bHasTemplateArguments || Pointee.PointerCount > 0 || Pointee.bReference)
+	if (!IsPlainName(Pointee))
 	{
-		return Unsupported(Type.Name + " takes a UObject class such as " + Type.Name + "<UObject>");
+		return Unsupported(Type.Name + " takes a UObject class such as " + Example);
 	}
-	FPropertyType Result;
-	Result.Kind = Kind;
-	Result.OpsType = Type.DecayedSpelling();
-	if (Kind == "Class")
+	if (!Registry.Find(Pointee.Name) && !IsBuiltinName(Pointee.Name))
 	{
-		Result.ClassFunc = "&UClass::StaticClass";
-		Result.MetaClassFunc = "&" + Pointee.Name + "::StaticClass";
+		return Unknown(Pointee);
 	}
-	else
+	if (!Registry.FindClass(Pointee.Name))
 	{
-		Result.ClassFunc = "&" + Pointee.Name + "::StaticClass";
+		return Unsupported(Type.Name + " takes a UObject class such as " + Example);
 	}
-	return Supported(Result);
+	const bool bClassReference = Kind == EPropertyKind::Class || Kind == EPropertyKind::SoftClass;
+	FResult Result = Supported(Type, Kind, bClassReference ? "UClass" : Pointee.Name);
+	if (bClassReference)
+	{
+		Result.Type.MetaClass = Pointee.Name;
+	}
+	return Result;
 }
 
 FTypeResolver::FResult FTypeResolver::ResolveNamed(const FTypeDesc& Type) const
 {
-	FPropertyType Result;
-	Result.OpsType = Type.DecayedSpelling();
 	for (const FBuiltin& Builtin : Builtins)
 	{
 		if (Type.Name == Builtin.Name)
 		{
-			Result.Kind = Builtin.Kind;
-			return Supported(Result);
+			return Supported(Type, Builtin.Kind);
 		}
 	}
-	const std::string Alternative = SizedAlternative(Type.Name);
-	if (!Alternative.empty())
+	for (const FSizedAlternative& Alternative : SizedAlternatives)
 	{
-		return Unsupported("use " + Alternative);
-	}
-	if (IsEnumName(Type.Name))
-	{
-		Result.Kind = "Enum";
-		Result.EnumFunc = "&StaticEnum<" + Type.Name + ">";
-		return Supported(Result);
-	}
-	if (const auto Delegate = Delegates.find(Type.Name); Delegate != Delegates.end())
-	{
-		Result.Kind = Delegate->second ? "MulticastDelegate" : "Delegate";
-		Result.SignatureFunc = "&" + FCodeNames::DelegateFunction(Module, Type.Name);
-		return Supported(Result);
-	}
-	if (Structs.contains(Type.Name) || (HasPrefix(Type.Name, 'F') && Type.Name.find("::") == std::string::npos))
-	{
-		Result.Kind = "Struct";
-		Result.StructFunc = "&StaticStruct<" + Type.Name + ">";
-		return Supported(Result);
-	}
-	if (Type.Name == "UClass" || IsObjectClassName(Type.Name))
-	{
-		return Unsupported("objects are held by pointer: use " + Type.Name + "* or TObjectPtr<" + Type.Name + ">");
+		if (Type.Name == Alternative.Spelling)
+		{
+			return Unsupported(std::string("use ") + Alternative.Sized);
+		}
 	}
 	if (Type.Name == "void")
 	{
 		return Unsupported("void holds no value");
 	}
-	return Unsupported(SupportedTypes);
-}
-
-bool FTypeResolver::IsEnumName(const std::string& Name) const
-{
-	if (Enums.contains(Name))
+	const FKnownType* Known = Registry.Find(Type.Name);
+	if (!Known)
 	{
-		return true;
+		return Unknown(Type);
 	}
-	// Another module's enumeration: "EFoo" or the namespaced form "EFoo::Type".
-	const size_t Scope = Name.find("::");
-	const std::string Outer = Name.substr(0, Scope);
-	return HasPrefix(Outer, 'E') && (Scope == std::string::npos || Name.substr(Scope) == "::Type");
+	switch (Known->Kind)
+	{
+		case EKnownKind::Enum:
+		case EKnownKind::NamespacedEnum:
+			return Supported(Type, EPropertyKind::Enum, Type.Name);
+		case EKnownKind::Struct:
+			return Supported(Type, EPropertyKind::Struct, Type.Name);
+		case EKnownKind::Delegate:
+		case EKnownKind::MulticastDelegate:
+		{
+			FResult Result = Supported(
+			    Type, Known->Kind == EKnownKind::Delegate ? EPropertyKind::Delegate : EPropertyKind::MulticastDelegate, Type.Name);
+			Result.Type.Module = Known->Module;
+			return Result;
+		}
+		case EKnownKind::Class:
+			break;
+	}
+	return Unsupported("objects are held by pointer: use " + Type.Name + "* or TObjectPtr<" + Type.Name + ">");
 }
 
-FTypeResolver::FResult FTypeResolver::Supported(FPropertyType Type) const
+FTypeResolver::FResult FTypeResolver::Supported(const FTypeDesc& Type, EPropertyKind Kind, const std::string& TypeName) const
 {
 	FResult Result;
 	Result.bSupported = true;
-	Result.Type = std::move(Type);
+	Result.Type.Kind = Kind;
+	Result.Type.CppType = Type;
+	Result.Type.TypeName = TypeName;
 	return Result;
 }
 
@@ -303,5 +303,13 @@ FTypeResolver::FResult FTypeResolver::Unsupported(const std::string& Advice) con
 {
 	FResult Result;
 	Result.Advice = Advice;
+	return Result;
+}
+
+FTypeResolver::FResult FTypeResolver::Unknown(const FTypeDesc& Type) const
+{
+	FResult Result;
+	Result.Unknown = &Type;
+	Result.Advice = UnknownMessage(Type.Name);
 	return Result;
 }

@@ -4,10 +4,10 @@
 #include "FunctionDesc.h"
 #include "ParseCursor.h"
 #include "PropertyDesc.h"
+#include "SourceLocation.h"
 #include "StrayAnnotation.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // Reads the members of a reflected class or structure, from just after its '{' to just after its '}':
@@ -20,11 +20,10 @@ public:
 	{
 		std::vector<FPropertyDesc> Properties;
 		std::vector<FFunctionDesc> Functions;
-		std::vector<std::pair<int, int>> GeneratedBodies;
+		std::vector<FSourceLocation> GeneratedBodies;
 		std::vector<FStrayAnnotation> StrayAnnotations;
 		bool bDeclaresConstructor = false;
-		int DestructorLine = 0;
-		int DestructorColumn = 0;
+		FSourceLocation DestructorLocation;
 	};
 
 	// bIsClass: members start private and GENERATED_BODY leaves the access private, as the class body macro does.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "FlagSet.h"
 #include "PropertyDesc.h"
+#include "ReflectionFlags.h"
+#include "SourceLocation.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +13,8 @@ struct FDelegateDesc
 	std::string Name; // the C++ type: "FOnExampleChanged"
 	bool bMulticast = false;
 	std::vector<FPropertyDesc> Parameters;
-	int Line = 0; // of the DECLARE_DYNAMIC_ token; names the generated macro
-	int Column = 0;
+	FSourceLocation Location; // of the DECLARE_DYNAMIC_ token, whose line names the generated macro
 
 	// Filled by the checking pass.
-	FFlagSet Flags{EFlagFamily::Function};
+	FFunctionFlags Flags;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 class FDiagnostics
 {
 public:
-	void Error(const std::string& File, int Line, int Column, const std::string& Message);
+	void Error(const FSourceLocation& Location, const std::string& Message);
 
 	bool HasErrors() const;
 	size_t Count() const;
@@ -23,9 +25,7 @@ public:
 private:
 	struct FEntry
 	{
-		std::string File;
-		int Line = 0;
-		int Column = 0;
+		FSourceLocation Location;
 		std::string Message;
 	};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SourceLocation.h"
 #include "Specifier.h"
 
 #include <string>
@@ -19,8 +20,7 @@ struct FEnumDesc
 	{
 		std::string Name;
 		std::string ValueText; // the explicit value as written, or empty
-		int Line = 0;
-		int Column = 0;
+		FSourceLocation Location;
 	};
 
 	std::string Name; // "EFoo", also the reflected name
@@ -28,8 +28,7 @@ struct FEnumDesc
 	std::string UnderlyingType; // as written, or empty
 	std::vector<FEnumerator> Enumerators;
 	std::vector<FSpecifier> Specifiers;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 
 	// The C++ type that StaticEnum<> takes: "EFoo" or "EFoo::Type".
 	std::string CppType() const { return Form == EEnumForm::Namespaced ? Name + "::Type" : Name; }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "AccessSpecifier.h"
-#include "FlagSet.h"
 #include "PropertyDesc.h"
+#include "ReflectionFlags.h"
+#include "SourceLocation.h"
 #include "Specifier.h"
 #include "TypeDesc.h"
 
@@ -21,11 +22,10 @@ struct FFunctionDesc
 	bool bStatic = false;
 	bool bVirtual = false;
 	bool bConst = false;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 
 	// Filled by the checking pass.
 	std::optional<FPropertyDesc> ReturnValue;
-	FFlagSet Flags{EFlagFamily::Function};
+	FFunctionFlags Flags;
 	bool bIsEvent = false;
 };

@@ -15,10 +15,10 @@ public:
 
 private:
 	std::string Preamble() const;
-	std::string EnumSection(const FEnumDesc& Enum) const;
-	std::string DelegateSection(const FDelegateDesc& Delegate) const;
-	std::string StructSection(const FStructDesc& Struct) const;
-	std::string ClassSection(const FClassDesc& Class) const;
+	std::string Section(const FEnumDesc& Enum) const;
+	std::string Section(const FDelegateDesc& Delegate) const;
+	std::string Section(const FStructDesc& Struct) const;
+	std::string Section(const FClassDesc& Class) const;
 	std::string MacroName(int Line, const char* Suffix) const;
 
 	const FHeaderDesc& Header;

@@ -2,6 +2,8 @@
 
 #include "Diagnostics.h"
 #include "HeaderDesc.h"
+#include "SourceLocation.h"
+#include "TypeRegistry.h"
 #include "TypeResolver.h"
 
 #include <map>
@@ -14,40 +16,39 @@
 class FHeaderChecker
 {
 public:
-	FHeaderChecker(const std::string& InModule, FDiagnostics& InDiagnostics);
+	// Registry knows the module's own types and those of the modules it depends on.
+	FHeaderChecker(const FTypeRegistry& InRegistry, FDiagnostics& InDiagnostics);
 
 	void Check(std::vector<FHeaderDesc>& Headers);
 
-private:
-	struct FDeclaration
-	{
-		std::string File;
-		int Line = 0;
-		int Column = 0;
-	};
+	// One per kind of declaration, for std::visit.
+	void CheckDeclaration(FEnumDesc& Enum);
+	void CheckDeclaration(FDelegateDesc& Delegate);
+	void CheckDeclaration(FStructDesc& Struct);
+	void CheckDeclaration(FClassDesc& Class);
 
-	void RegisterTypes(const std::vector<FHeaderDesc>& Headers);
-	void RegisterName(const std::string& Name, const std::string& File, int Line, int Column);
+private:
+	void CheckUniqueNames(const std::vector<FHeaderDesc>& Headers);
 	void CheckGeneratedInclude(const FHeaderDesc& Header);
 	void CheckStray(const FStrayAnnotation& Stray);
-	void CheckEnum(FEnumDesc& Enum);
-	void CheckDelegate(FDelegateDesc& Delegate);
-	void CheckStruct(FStructDesc& Struct);
-	void CheckClass(FClassDesc& Class);
 	void CheckClassBase(const FClassDesc& Class);
-	void CheckGeneratedBody(const std::vector<std::pair<int, int>>& Bodies, const std::string& Name, int Line, int Column);
+	void CheckStructBase(const FStructDesc& Struct);
+	void CheckGeneratedBody(const FAggregateDesc& Desc);
 	void CheckProperty(FPropertyDesc& Property, const std::string& Owner);
 	void CheckFunction(FFunctionDesc& Function, const FClassDesc& Class);
 	void CheckFunctionFlags(FFunctionDesc& Function);
 	void CheckReturnValue(FFunctionDesc& Function, const std::string& What);
 	// What names the parameter's holder in messages: "UFUNCTION 'UFoo::Add'", "delegate 'FOnChanged'".
 	void CheckParameter(FPropertyDesc& Parameter, const std::string& What);
-	void CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What, int Line, int Column);
-	void Error(int Line, int Column, const std::string& Message);
+	// Reports a type the resolver refused: an unknown name where it is written, anything else at
+	// Location after Refusal ("UPROPERTY of type 'X' is not supported; ").
+	void ReportType(const FTypeResolver::FResult& Result, const FSourceLocation& Location, const std::string& Refusal);
+	void CheckPrefix(const std::string& Name, const std::string& Prefixes, const std::string& What, const FSourceLocation& Location);
+	void Error(const FSourceLocation& Location, const std::string& Message);
 
-	std::string Module;
+	const FTypeRegistry& Registry;
 	FDiagnostics& Diagnostics;
 	FTypeResolver Resolver;
-	std::map<std::string, FDeclaration> Declarations;
+	std::map<std::string, FSourceLocation> Declarations;
 	std::string File;
 };

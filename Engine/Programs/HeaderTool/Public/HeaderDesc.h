@@ -4,37 +4,40 @@
 #include "DelegateDesc.h"
 #include "EnumDesc.h"
 #include "IncludeDirective.h"
+#include "PlainTypeDesc.h"
 #include "SourceFile.h"
 #include "StrayAnnotation.h"
 #include "StructDesc.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
-enum class EReflectedKind
-{
-	Enum,
-	Delegate,
-	Struct,
-	Class,
-};
+// One reflected declaration of a header. Passes walk them in order with std::visit.
+using FDeclaration = std::variant<FEnumDesc, FDelegateDesc, FStructDesc, FClassDesc>;
 
-// Everything the parser found in one annotated header, with the declaration order of its types.
+// Everything the parser found in one annotated header, its declarations in the order written.
 struct FHeaderDesc
 {
-	struct FItem
-	{
-		EReflectedKind Kind;
-		size_t Index; // into the vector of that kind
-	};
-
 	FSourceFile Source;
 	std::string BaseName; // "Example" for Example.h
 	std::vector<FIncludeDirective> Includes;
-	std::vector<FEnumDesc> Enums;
-	std::vector<FDelegateDesc> Delegates;
-	std::vector<FStructDesc> Structs;
-	std::vector<FClassDesc> Classes;
-	std::vector<FItem> Order;
+	std::vector<FDeclaration> Declarations;
 	std::vector<FStrayAnnotation> StrayAnnotations;
+	std::vector<FPlainTypeDesc> PlainTypes;
+
+	// The declarations of one kind, in order.
+	template <typename TDesc>
+	std::vector<const TDesc*> Of() const
+	{
+		std::vector<const TDesc*> Result;
+		for (const FDeclaration& Declaration : Declarations)
+		{
+			if (const TDesc* Desc = std::get_if<TDesc>(&Declaration))
+			{
+				Result.push_back(Desc);
+			}
+		}
+		return Result;
+	}
 };

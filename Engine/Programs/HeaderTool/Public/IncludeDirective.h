@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <string>
 
 // An #include line of a header, kept so the checking pass can find the generated include.
@@ -7,6 +9,5 @@ struct FIncludeDirective
 {
 	std::string Path;
 	bool bAngled = false;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 };

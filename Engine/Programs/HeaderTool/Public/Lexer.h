@@ -22,8 +22,7 @@ private:
 	{
 		bool bSkipping = false;
 		bool bBranchTaken = false;
-		int Line = 0;
-		int Column = 0;
+		FSourceLocation Location;
 	};
 
 	char PeekChar(size_t Ahead = 0) const;
@@ -32,15 +31,16 @@ private:
 
 	void SkipWhitespaceAndComments();
 	void LexDirective();
-	void HandleConditional(const std::string& Name, const std::string& Argument, int Line, int Column);
-	void HandleInclude(const std::string& Argument, int Line, int Column);
+	void HandleConditional(const std::string& Name, const std::string& Argument, const FSourceLocation& Directive);
+	void HandleInclude(const std::string& Argument, const FSourceLocation& Directive);
 	void LexToken();
 	void LexIdentifierOrPrefixedLiteral(FToken& Token);
 	void LexNumber(FToken& Token);
 	void LexQuoted(FToken& Token, char Quote);
 	void LexRawString(FToken& Token);
 	void Emit(FToken&& Token);
-	void Error(int Line, int Column, const std::string& Message);
+	FSourceLocation Here() const;
+	void Error(const FSourceLocation& Location, const std::string& Message);
 
 	const FSourceFile& Source;
 	FDiagnostics& Diagnostics;

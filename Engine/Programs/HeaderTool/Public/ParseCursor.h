@@ -11,7 +11,7 @@
 class FParseCursor
 {
 public:
-	FParseCursor(const std::vector<FToken>& InTokens, const std::string& InFile, FDiagnostics& InDiagnostics);
+	FParseCursor(const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics);
 
 	// Past the end this is the EndOfFile token.
 	const FToken& Peek(size_t Ahead = 0) const;
@@ -35,7 +35,6 @@ public:
 	static bool IsAnnotation(const FToken& Token);
 
 	void Error(const FToken& At, const std::string& Message);
-	void Error(int Line, int Column, const std::string& Message);
 
 	// "'foo'" or "end of file", for messages.
 	static std::string Describe(const FToken& Token);
@@ -44,7 +43,6 @@ private:
 	bool StartsAccessSection() const;
 
 	const std::vector<FToken>& Tokens;
-	const std::string& File;
 	FDiagnostics& Diagnostics;
 	size_t Position = 0;
 };

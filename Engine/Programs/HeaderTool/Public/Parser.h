@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BodyParser.h"
 #include "Diagnostics.h"
 #include "HeaderDesc.h"
 #include "LexedFile.h"
@@ -27,6 +28,8 @@ private:
 
 	void ParseFileScopeToken();
 	void TrackScopes(const FToken& Token);
+	// At the '{' of a definition at file scope that no annotation introduced.
+	void RecordPlainType();
 	void RecordStray(const FToken& Token);
 	bool ParseClass();
 	bool ParseStruct();
@@ -36,13 +39,17 @@ private:
 	bool ParseUnderlyingType(FEnumDesc& Enum);
 	bool ParseDelegate();
 	bool ParseDelegateParameter(FDelegateDesc& Delegate, int Number);
-	bool ParseBases(std::string& OutBaseName, std::string& OutBaseAccess, int& OutBaseCount);
-	void ParseTypeName(std::string& OutApiMacro, std::string& OutName, int& OutLine, int& OutColumn);
-	void AddItem(EReflectedKind Kind, size_t Index);
+	// From the annotation to just after the body's '{'.
+	bool ParseAggregateHead(FAggregateDesc& Desc, const char* Keyword);
+	bool ParseBases(FAggregateDesc& Desc);
+	// False when the body ends before its '}'.
+	bool ParseAggregateBody(FAggregateDesc& Desc, bool bIsClass, FBodyParser::FBody& OutBody);
 
 	FHeaderDesc Header;
 	FParseCursor Cursor;
 	std::vector<FScope> Scopes;
 	std::string PendingScopeName;
+	std::string PendingKeyword; // "class", "struct", "union", "enum" or "namespace"
+	FSourceLocation PendingLocation;
 	bool bPendingClass = false;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "AccessSpecifier.h"
-#include "FlagSet.h"
 #include "PropertyType.h"
+#include "ReflectionFlags.h"
+#include "SourceLocation.h"
 #include "Specifier.h"
 #include "TypeDesc.h"
 
@@ -16,14 +17,11 @@ struct FPropertyDesc
 	FTypeDesc Type;
 	std::vector<FSpecifier> Specifiers;
 	EAccessSpecifier Access = EAccessSpecifier::Public;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 
-	// Where the declaration used syntax the tool refuses; 0 when it did not.
-	int BitfieldLine = 0;
-	int BitfieldColumn = 0;
-	int ArrayLine = 0;
-	int ArrayColumn = 0;
+	// Where the declaration used syntax the tool refuses; unset when it did not.
+	FSourceLocation BitfieldLocation;
+	FSourceLocation ArrayLocation;
 
 	// Parameters only: a C++ default argument was given.
 	bool bHasDefault = false;
@@ -31,8 +29,8 @@ struct FPropertyDesc
 
 	// Filled by the checking pass.
 	FPropertyType Resolved;
-	FFlagSet Flags{EFlagFamily::Property};
-	FFlagSet InnerFlags{EFlagFamily::Property};
+	FPropertyFlags Flags;
+	FPropertyFlags InnerFlags;
 
 	// A non-const reference parameter: written back to the caller.
 	bool IsOutParameter() const { return Type.bReference && !Type.bConst; }

@@ -4,6 +4,7 @@
 #include "PropertyDesc.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Writes the FPropertyParams of properties and parameters inside a Statics structure, and the
@@ -20,6 +21,12 @@ public:
 
 	// The C++ name of a property's parameter block: its own name unless a Statics member has it.
 	static std::string VariableName(const std::string& PropertyName);
+
+	// The EPropertyKind enumerator of the runtime: "Int", "Struct", ...
+	static std::string_view KindName(EPropertyKind Kind);
+
+	// The fields that name the referenced type: "ClassFunc = &AActor::StaticClass", ...
+	static std::vector<std::string> TypeFunctions(const FPropertyType& Type);
 
 private:
 	void WriteProperty(FCodeWriter& Writer, const FPropertyDesc& Property) const;

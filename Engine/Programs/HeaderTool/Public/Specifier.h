@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,5 @@ struct FSpecifier
 	std::string Value;
 	std::vector<FSpecifier> Items;
 	bool bHasValue = false;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 };

@@ -16,7 +16,7 @@
 class FSpecifierMapper
 {
 public:
-	FSpecifierMapper(const std::string& InFile, FDiagnostics& InDiagnostics);
+	explicit FSpecifierMapper(FDiagnostics& InDiagnostics);
 
 	void MapClass(FClassDesc& Class);
 	void MapStruct(FStructDesc& Struct);
@@ -35,6 +35,5 @@ private:
 	bool CheckValue(const FSpecifier& Specifier, bool bTakesValue, const std::string& Annotation);
 	void ReportUnknown(const FSpecifier& Specifier, const std::string& Annotation);
 
-	const std::string& File;
 	FDiagnostics& Diagnostics;
 };

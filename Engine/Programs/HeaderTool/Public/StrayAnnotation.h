@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <string>
 
 // An annotation found where nothing reflected can hold it: UPROPERTY in a plain class, UFUNCTION
@@ -10,6 +12,5 @@ struct FStrayAnnotation
 	std::string Annotation; // "UPROPERTY", "UFUNCTION", "DECLARE_DYNAMIC_DELEGATE", "GENERATED_BODY", ...
 	std::string Context;    // the enclosing class or structure, or empty at file scope
 	bool bContextReflected = false;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 };

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "FlagSet.h"
-#include "PropertyDesc.h"
-#include "Specifier.h"
-
-#include <string>
-#include <utility>
-#include <vector>
+#include "AggregateDesc.h"
+#include "ReflectionFlags.h"
+#include "SourceLocation.h"
 
 // A USTRUCT.
-struct FStructDesc
+struct FStructDesc : FAggregateDesc
 {
-	std::string Name;
-	std::string ApiMacro;
-	std::string BaseName;   // empty without a base
-	std::string BaseAccess; // as written; empty means public for a struct
-	int BaseCount = 0;
-	std::vector<FSpecifier> Specifiers;
-	std::vector<FPropertyDesc> Properties;
-	int Line = 0;
-	int Column = 0;
-
-	std::vector<std::pair<int, int>> GeneratedBodies;
 	// UFUNCTIONs are refused in structures; the first one is kept to say where.
-	int FunctionLine = 0;
-	int FunctionColumn = 0;
+	FSourceLocation FunctionLocation;
 
 	// Filled by the checking pass.
-	FFlagSet Flags{EFlagFamily::Struct};
+	FStructFlags Flags;
 };

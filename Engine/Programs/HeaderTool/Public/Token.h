@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,13 +15,12 @@ enum class ETokenKind
 	EndOfFile,
 };
 
-// One token of an annotated header and where it starts (1-based line and column).
+// One token of an annotated header and where it starts.
 struct FToken
 {
 	ETokenKind Kind = ETokenKind::EndOfFile;
 	std::string Text;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 
 	// True for an identifier or a symbol spelled exactly so; literals never match.
 	bool Is(std::string_view InText) const { return (Kind == ETokenKind::Identifier || Kind == ETokenKind::Symbol) && Text == InText; }

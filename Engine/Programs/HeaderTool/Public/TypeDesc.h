@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <string>
 #include <vector>
 
@@ -15,8 +17,7 @@ struct FTypeDesc
 	int PointerCount = 0;
 	bool bReference = false;
 	bool bRValueReference = false;
-	int Line = 0;
-	int Column = 0;
+	FSourceLocation Location;
 
 	// Without const or references: "TArray<int32>", "UObject*", "const UObject*" (const of the pointee stays).
 	std::string DecayedSpelling() const;

@@ -1,6 +1,6 @@
 #include "Containers/Array.h"
 
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,46 @@ TEST_F(ArrayTest, AddingAnElementOfTheSameArrayDuringGrowthCopiesTheOldValue)
 	EXPECT_EQ(Items.Last(1), std::string(100, 'a'));
 	EXPECT_EQ(Items[0], std::string(100, 'a'));
 }
+
+namespace
+{
+	struct FGrowthCase
+	{
+		const char* Name;
+		void (*AddOne)(TArray<int32>& Items);
+	};
+
+	class ArrayGrowth : public testing::TestWithParam<FGrowthCase>
+	{
+	};
+}
+
+// Each way of adding one element at a time grows the block by a factor, so that building an array
+// of N elements moves them O(N) times in all, not once per addition.
+TEST_P(ArrayGrowth, AddingOneAtATimeReallocatesRarely)
+{
+	constexpr int32 Count = 10000;
+	TArray<int32> Items;
+	int32 Reallocations = 0;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const int32 MaxBefore = Items.Max();
+		GetParam().AddOne(Items);
+		Reallocations += Items.Max() != MaxBefore ? 1 : 0;
+	}
+	EXPECT_EQ(Items.Num(), Count);
+	EXPECT_LT(Reallocations, 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ArrayGrowth,
+                         testing::Values(FGrowthCase{"Add", [](TArray<int32>& Items) { Items.Add(1); }},
+                                         FGrowthCase{"AddDefaulted", [](TArray<int32>& Items) { Items.AddDefaulted(); }},
+                                         FGrowthCase{"AddZeroed", [](TArray<int32>& Items) { Items.AddZeroed(); }},
+                                         FGrowthCase{"AddUninitialized", [](TArray<int32>& Items) { Items[Items.AddUninitialized()] = 1; }},
+                                         FGrowthCase{"SetNum", [](TArray<int32>& Items) { Items.SetNum(Items.Num() + 1); }},
+                                         FGrowthCase{"InsertAtEnd", [](TArray<int32>& Items) { Items.Insert(1, Items.Num()); }},
+                                         FGrowthCase{"AppendMoved", [](TArray<int32>& Items) { Items.Append(TArray<int32>{1}); }}),
+                         [](const testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ArrayTest, GetRefAddsReturnTheNewElementEvenWhenTheArrayGrows)
 {
@@ -308,7 +348,9 @@ TEST_F(ArrayTest, CopyIsDeepAndMoveLeavesTheSourceEmpty)
 	EXPECT_EQ(Copy[0].Value, 1);
 	EXPECT_EQ(FTracked::Alive, 2);
 
-	Copy = Copy;
+	// Through a reference, so that the compiler does not refuse the self-assignment it can see.
+	const TArray<FTracked>& Self = Copy;
+	Copy = Self;
 	EXPECT_EQ(Copy.Num(), 2);
 }
 

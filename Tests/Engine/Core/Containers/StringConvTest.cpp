@@ -1,7 +1,7 @@
 #include "Containers/StringConv.h"
 #include "Containers/UnrealString.h"
 
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

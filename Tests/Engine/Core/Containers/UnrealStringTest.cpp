@@ -1,6 +1,6 @@
 #include "Containers/UnrealString.h"
 
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

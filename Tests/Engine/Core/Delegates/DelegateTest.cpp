@@ -1,7 +1,7 @@
 #include "Delegates/Delegate.h"
 
 #include "Containers/UnrealString.h"
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 #include "DelegateTestObjects.h"
 
 #include <gtest/gtest.h>

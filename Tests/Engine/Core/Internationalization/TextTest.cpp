@@ -1,6 +1,6 @@
 #include "Internationalization/Text.h"
 
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

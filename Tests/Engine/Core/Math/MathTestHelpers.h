@@ -1,35 +1,9 @@
 #pragma once
 
+#include "EnginePrinters.h"
 #include "Math/UnrealMath.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failure messages for the math types in gtest assertions.
-namespace UE::Math
-{
-	template <typename T>
-	void PrintTo(const TVector<T>& V, std::ostream* Os)
-	{
-		*Os << "(" << V.X << ", " << V.Y << ", " << V.Z << ")";
-	}
-}
-
-inline void PrintTo(const FRotator& R, std::ostream* Os)
-{
-	*Os << "(P=" << R.Pitch << ", Y=" << R.Yaw << ", R=" << R.Roll << ")";
-}
-
-inline void PrintTo(const FQuat& Q, std::ostream* Os)
-{
-	*Os << "(X=" << Q.X << ", Y=" << Q.Y << ", Z=" << Q.Z << ", W=" << Q.W << ")";
-}
-
-inline void PrintTo(const FColor& C, std::ostream* Os)
-{
-	*Os << "(R=" << int(C.R) << ", G=" << int(C.G) << ", B=" << int(C.B) << ", A=" << int(C.A) << ")";
-}
 
 inline ::testing::AssertionResult VectorsNear(const FVector& Expected, const FVector& Actual, double Tolerance)
 {

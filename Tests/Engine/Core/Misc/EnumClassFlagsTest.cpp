@@ -39,6 +39,11 @@ TEST(EnumClassFlagsTest, OperatorsCombineAndTestFlags)
 	EXPECT_EQ(Flags, EVisibility::Bottom);
 	EnumAddFlags(Flags, EVisibility::Top);
 	EXPECT_EQ(Flags ^ EVisibility::Bottom, EVisibility::Top);
+	EXPECT_EQ(EVisibility::Top | EVisibility::Bottom, EVisibility::Both);
+	Flags &= EVisibility::Top;
+	EXPECT_EQ(Flags, EVisibility::Top);
+	Flags ^= EVisibility::Both;
+	EXPECT_EQ(Flags, EVisibility::Bottom);
 }
 
 TEST(EnumAsByteTest, StoresAnUnscopedEnumInOneByte)

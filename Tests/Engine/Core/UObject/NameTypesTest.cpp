@@ -1,7 +1,7 @@
 #include "UObject/NameTypes.h"
 
 #include "Containers/Map.h"
-#include "../CoreTestPrinters.h"
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 

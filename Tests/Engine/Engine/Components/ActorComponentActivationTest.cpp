@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "GameFramework/Actor.h"
 #include "TickProbeComponent.h"
@@ -13,7 +13,7 @@ namespace
 		bool bExpectedActive;
 	};
 
-	class EngineComponentActivation : public FWorldFixture, public testing::WithParamInterface<FActivationCase>
+	class EngineComponentActivation : public FRecordingWorldFixture, public testing::WithParamInterface<FActivationCase>
 	{
 	};
 }
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(EngineActivation, EngineComponentActivation,
                                          FActivationCase{"NotAutoActivatedBeforePlay", false, true, false}),
                          [](const testing::TestParamInfo<FActivationCase>& Info) { return std::string(Info.param.Name); });
 
-using EngineComponentActivationTick = FWorldFixture;
+using EngineComponentActivationTick = FRecordingWorldFixture;
 
 TEST_F(EngineComponentActivationTick, DeactivatingStopsTheTickAndActivatingResumesIt)
 {

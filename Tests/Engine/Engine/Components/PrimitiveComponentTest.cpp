@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "GameFramework/Actor.h"
 #include "TestPrimitiveComponent.h"
@@ -14,7 +14,7 @@ namespace
 		bool bExpected;
 	};
 
-	class EnginePrimitiveRendering : public FWorldFixture, public testing::WithParamInterface<FRecentlyRenderedCase>
+	class EnginePrimitiveRendering : public FRecordingWorldFixture, public testing::WithParamInterface<FRecentlyRenderedCase>
 	{
 	};
 }

@@ -1,16 +1,16 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 
 namespace
 {
-	class EngineSceneAttachment : public FWorldFixture
+	class EngineSceneAttachment : public FRecordingWorldFixture
 	{
 	protected:
 		void SetUp() override
 		{
-			FWorldFixture::SetUp();
+			FRecordingWorldFixture::SetUp();
 			Actor = Spawn<AActor>(TEXT("Holder"));
 			Parent = MakeComponent(TEXT("Parent"));
 			Actor->SetRootComponent(Parent);

@@ -1,10 +1,10 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Async/Async.h"
 
 #include <future>
 
-using EngineWorldGameThreadTasks = FWorldFixture;
+using EngineWorldGameThreadTasks = FRecordingWorldFixture;
 
 TEST_F(EngineWorldGameThreadTasks, TaskPostedByAWorkerRunsOnTheGameThreadAtTheNextWorldTick)
 {

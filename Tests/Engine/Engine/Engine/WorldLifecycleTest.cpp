@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "LifecycleRecordingActor.h"
 #include "LifecycleRecordingComponent.h"
@@ -29,7 +29,7 @@ namespace
 		bool bBeginPlayBeforeSpawn;
 	};
 
-	class WorldLifecycleOrder : public FWorldFixture, public testing::WithParamInterface<FSpawnOrderCase>
+	class WorldLifecycleOrder : public FRecordingWorldFixture, public testing::WithParamInterface<FSpawnOrderCase>
 	{
 	};
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(EngineSpawnTiming, WorldLifecycleOrder,
                          testing::Values(FSpawnOrderCase{"SpawnThenBeginPlay", false}, FSpawnOrderCase{"BeginPlayThenSpawn", true}),
                          [](const testing::TestParamInfo<FSpawnOrderCase>& Info) { return std::string(Info.param.Name); });
 
-using EngineWorldLifecycle = FWorldFixture;
+using EngineWorldLifecycle = FRecordingWorldFixture;
 
 TEST_F(EngineWorldLifecycle, SpawnedActorOwnsItsConstructorComponentsWithTheRootAtTheSpawnTransform)
 {
@@ -163,7 +163,7 @@ struct FRefusedSpawnCase
 	UClass* (*Class)();
 };
 
-class WorldRefusedSpawn : public FWorldFixture, public testing::WithParamInterface<FRefusedSpawnCase>
+class WorldRefusedSpawn : public FRecordingWorldFixture, public testing::WithParamInterface<FRefusedSpawnCase>
 {
 };
 

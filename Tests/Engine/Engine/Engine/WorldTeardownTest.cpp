@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "EngineUtils.h"
 #include "LifecycleRecordingActor.h"
@@ -28,7 +28,7 @@ namespace
 	}
 }
 
-using EngineWorldTeardown = FWorldFixture;
+using EngineWorldTeardown = FRecordingWorldFixture;
 
 TEST_F(EngineWorldTeardown, DestroyEndsPlayUnregistersAndDestroysComponentsThenCollectionBeginsDestroy)
 {

@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Async/Async.h"
 #include "EngineGlobals.h"
@@ -29,11 +29,11 @@ namespace
 	    {"DisabledAfterBeginPlay", true, true, false, 0},
 	};
 
-	class ActorTickGate : public FWorldFixture, public testing::WithParamInterface<FTickGateCase>
+	class ActorTickGate : public FRecordingWorldFixture, public testing::WithParamInterface<FTickGateCase>
 	{
 	};
 
-	class ComponentTickGate : public FWorldFixture, public testing::WithParamInterface<FTickGateCase>
+	class ComponentTickGate : public FRecordingWorldFixture, public testing::WithParamInterface<FTickGateCase>
 	{
 	};
 
@@ -90,7 +90,7 @@ TEST_P(ComponentTickGate, TicksOnlyWhenItCanAndIsEnabled)
 
 INSTANTIATE_TEST_SUITE_P(EngineTickSettings, ComponentTickGate, testing::ValuesIn(TickGateCases), CaseName);
 
-using EngineWorldTick = FWorldFixture;
+using EngineWorldTick = FRecordingWorldFixture;
 
 TEST_F(EngineWorldTick, NothingTicksBeforeBeginPlay)
 {

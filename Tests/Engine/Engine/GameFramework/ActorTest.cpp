@@ -1,10 +1,10 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "TickProbeComponent.h"
 
-using EngineActor = FWorldFixture;
+using EngineActor = FRecordingWorldFixture;
 
 TEST_F(EngineActor, TagsAnswerByNameIgnoringCase)
 {

@@ -1,4 +1,4 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "LifecycleRecordingActor.h"
 #include "LifecycleRecordingComponent.h"
@@ -14,7 +14,7 @@ namespace
 		int32 ExpectedAfterBeginPlayAnd3Ticks;
 	};
 
-	class BlueprintEvents : public FWorldFixture, public testing::WithParamInterface<FEventCase>
+	class BlueprintEvents : public FRecordingWorldFixture, public testing::WithParamInterface<FEventCase>
 	{
 	};
 }
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(EngineEvents, BlueprintEvents,
                                          FEventCase{"NoEndPlayWhilePlaying", TEXT("Recorder Event ReceiveEndPlay"), 0}),
                          [](const testing::TestParamInfo<FEventCase>& Info) { return std::string(Info.param.Name); });
 
-using EngineBlueprintEventsOnce = FWorldFixture;
+using EngineBlueprintEventsOnce = FRecordingWorldFixture;
 
 TEST_F(EngineBlueprintEventsOnce, TickEventCarriesTheDeltaAndActorsTickBeforeTheirComponents)
 {

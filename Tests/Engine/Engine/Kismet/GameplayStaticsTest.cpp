@@ -1,10 +1,10 @@
-#include "Engine/WorldFixture.h"
+#include "RecordingWorldFixture.h"
 
 #include "Kismet/GameplayStatics.h"
 #include "LifecycleRecordingActor.h"
 #include "TickProbeActor.h"
 
-using EngineGameplayStatics = FWorldFixture;
+using EngineGameplayStatics = FRecordingWorldFixture;
 
 TEST_F(EngineGameplayStatics, AllActorsOfClassListsLiveActorsOfThatClassInSpawnOrder)
 {

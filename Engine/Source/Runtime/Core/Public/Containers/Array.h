@@ -234,7 +234,7 @@ public:
 	int32 AddUninitialized(int32 Count = 1)
 	{
 		CoreArrayCheckCount(Count);
-		Reserve(ArrayNum + Count);
+		GrowFor(ArrayNum + Count);
 		const int32 First = ArrayNum;
 		ArrayNum += Count;
 		return First;
@@ -263,7 +263,7 @@ public:
 		{
 			return Append(static_cast<const TArray&>(Source));
 		}
-		Reserve(ArrayNum + Source.ArrayNum);
+		GrowFor(ArrayNum + Source.ArrayNum);
 		for (int32 Index = 0; Index < Source.ArrayNum; ++Index)
 		{
 			new (Data + ArrayNum + Index) ElementType(MoveTempIfPossible(Source.Data[Index]));
@@ -484,7 +484,12 @@ public:
 	{
 		DestroyRange(0, ArrayNum);
 		ArrayNum = 0;
-		Reserve(NewSize);
+		// Reserving nothing never grows; left to Reserve, GCC 12 at -O3 reports a false overflow in
+		// the move loop, which it cannot see runs over no elements.
+		if (NewSize != 0)
+		{
+			Reserve(NewSize);
+		}
 	}
 
 	void Reserve(int32 Number)
@@ -784,6 +789,15 @@ private:
 		return static_cast<int32>(std::min<int64>(Grown, 0x7fffffff));
 	}
 
+	// Grows with slack, as Emplace does: adding a few at a time must not copy the array each time.
+	void GrowFor(int32 Needed)
+	{
+		if (Needed > ArrayMax)
+		{
+			Reserve(GrowCapacity(Needed));
+		}
+	}
+
 	/** Moves the elements into NewData (capacity NewMax) and frees the old block. */
 	void MoveToNewBlock(ElementType* NewData, int32 NewMax)
 	{
@@ -838,7 +852,7 @@ private:
 	/** Makes room for Count unconstructed elements at Index, shifting the tail back. */
 	void OpenGap(int32 Index, int32 Count)
 	{
-		Reserve(ArrayNum + Count > ArrayMax ? GrowCapacity(ArrayNum + Count) : ArrayMax);
+		GrowFor(ArrayNum + Count);
 		for (int32 Source = ArrayNum - 1; Source >= Index; --Source)
 		{
 			new (Data + Source + Count) ElementType(MoveTempIfPossible(Data[Source]));

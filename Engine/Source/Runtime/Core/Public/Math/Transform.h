@@ -15,9 +15,11 @@
  */
 struct FTransform
 {
-	FQuat Rotation = FQuat::Identity;
-	FVector Translation = FVector::ZeroVector;
-	FVector Scale3D = FVector::OneVector;
+	// Spelled out rather than FVector's constants: clang does not evaluate a class template's static
+	// constants as constant expressions, which the constexpr Identity below needs.
+	FQuat Rotation{0.0, 0.0, 0.0, 1.0};
+	FVector Translation{0.0, 0.0, 0.0};
+	FVector Scale3D{1.0, 1.0, 1.0};
 
 	static const FTransform Identity;
 

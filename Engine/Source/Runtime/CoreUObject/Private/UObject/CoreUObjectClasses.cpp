@@ -1,5 +1,5 @@
 // The classes of the object system itself, registered by hand under /Script/CoreUObject through
-// the same entry points the header tool's code uses.
+// the same entry points the header tool's code uses. The package is the module's generated one.
 
 #include "UObject/Class.h"
 #include "UObject/CodeGen.h"
@@ -45,17 +45,6 @@ namespace
 			ConstructUClass(Class, Params);
 		}
 		return Class;
-	}
-
-	UPackage* ConstructCoreUObjectPackage()
-	{
-		static UPackage* Package = nullptr;
-		if (!Package)
-		{
-			static const FPackageParams Params = {"/Script/CoreUObject", nullptr, 0, PKG_CompiledIn};
-			ConstructUPackage(Package, Params);
-		}
-		return Package;
 	}
 }
 
@@ -124,11 +113,6 @@ static constexpr UE::CodeGen::FClassRegistration GCoreUObjectClasses[] = {
     {&ConstructIntrinsicClass<UClass>, TEXT("Class")},
     {&ConstructIntrinsicClass<UPackage>, TEXT("Package")},
 };
-
-static const UE::CodeGen::FRegisterCompiledInPackage GCoreUObjectPackageRegistration({
-    &ConstructCoreUObjectPackage,
-    TEXT("/Script/CoreUObject"),
-});
 
 static const UE::CodeGen::FRegisterCompiledInInfo GCoreUObjectClassesRegistration({
     TEXT("/Script/CoreUObject"),

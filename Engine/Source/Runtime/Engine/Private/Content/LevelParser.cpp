@@ -2,6 +2,7 @@
 
 #include "Content/ContentTokenizer.h"
 #include "Content/ContentTransformText.h"
+#include "Content/PlayableLevel.h"
 #include "Content/TimelineEntryParser.h"
 
 namespace
@@ -45,6 +46,13 @@ namespace
 		FContentError& Error;
 		FActorDescription* Actor = nullptr;
 		FComponentDescription* Component = nullptr;
+
+		// Hashed, so that a level of many actors is read in linear time.
+		TMap<FString, int32> ActorLines;
+
+		// Each result name's first call in play order, and the first line that names it.
+		TMap<FString, int32> FirstResultIndices;
+		TMap<FString, int32> FirstResultLines;
 
 		bool Fail(int32 Line, const FString& Message)
 		{
@@ -130,13 +138,11 @@ namespace
 			{
 				return Fail(Line, FString::Printf(TEXT("%s is still open: close it with 'End' first"), *Place()));
 			}
-			for (const FActorDescription& Earlier : Level.Actors)
+			if (const int32* EarlierLine = ActorLines.Find(Name))
 			{
-				if (Earlier.Name == Name)
-				{
-					return Fail(Line, FString::Printf(TEXT("Actor '%s' is already declared on line %d"), *Name, Earlier.Line));
-				}
+				return Fail(Line, FString::Printf(TEXT("Actor '%s' is already declared on line %d"), *Name, *EarlierLine));
 			}
+			ActorLines.Add(Name, Line);
 			Level.Actors.AddDefaulted();
 			FActorDescription& NewActor = Level.Actors.Last();
 			NewActor.Line = Line;
@@ -350,6 +356,11 @@ namespace
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("Frames: '%s' is not a number of frames (0 or more)"), *Line.Rest));
 			}
+			if (Level.Frames > FPlayableLevel::MaxFrames)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("Frames: %d is more than a level can play; give %s"), Level.Frames,
+				                                       *FPlayableLevel::DescribeMaxFrames()));
+			}
 			Level.bHasFrames = true;
 			return true;
 		}
@@ -388,6 +399,7 @@ namespace
 		{
 			TArray<FTimelineEntryDescription>& Timeline = Level.Timeline;
 			Timeline.StableSort([](const FTimelineEntryDescription& A, const FTimelineEntryDescription& B) { return A.Frame < B.Frame; });
+			IndexResults();
 			for (int32 Index = 0; Index < Timeline.Num(); ++Index)
 			{
 				if (!CheckNameAndReferences(Index))
@@ -398,16 +410,25 @@ namespace
 			return true;
 		}
 
-		const FTimelineEntryDescription* FindResult(const FString& Name, int32 Before) const
+		void IndexResults()
 		{
-			for (int32 Index = 0; Index < Before; ++Index)
+			for (int32 Index = 0; Index < Level.Timeline.Num(); ++Index)
 			{
-				if (Level.Timeline[Index].ResultName == Name)
+				const FTimelineEntryDescription& Entry = Level.Timeline[Index];
+				if (!Entry.ResultName.IsEmpty())
 				{
-					return &Level.Timeline[Index];
+					FirstResultIndices.FindOrAdd(Entry.ResultName, Index);
+					int32& FirstLine = FirstResultLines.FindOrAdd(Entry.ResultName, Entry.Line);
+					FirstLine = FMath::Min(FirstLine, Entry.Line);
 				}
 			}
-			return nullptr;
+		}
+
+		// The first call in play order that makes the result, if it plays before the call at Before.
+		const FTimelineEntryDescription* FindResult(const FString& Name, int32 Before) const
+		{
+			const int32* Index = FirstResultIndices.Find(Name);
+			return Index && *Index < Before ? &Level.Timeline[*Index] : nullptr;
 		}
 
 		const FTimelineEntryDescription* FindResultAnywhere(const FString& Name) const { return FindResult(Name, Level.Timeline.Num()); }
@@ -417,13 +438,11 @@ namespace
 			const FTimelineEntryDescription& Entry = Level.Timeline[Index];
 			if (!Entry.ResultName.IsEmpty())
 			{
-				for (const FTimelineEntryDescription& Other : Level.Timeline)
+				const int32 FirstLine = FirstResultLines[Entry.ResultName];
+				if (FirstLine < Entry.Line)
 				{
-					if (&Other != &Entry && Other.ResultName == Entry.ResultName && Other.Line < Entry.Line)
-					{
-						return Fail(Entry.Line, FString::Printf(TEXT("Call '%s': the result name is already used on line %d"),
-						                                        *Entry.ResultName, Other.Line));
-					}
+					return Fail(Entry.Line, FString::Printf(TEXT("Call '%s': the result name is already used on line %d"),
+					                                        *Entry.ResultName, FirstLine));
 				}
 			}
 			for (const FCallArgumentDescription& Argument : Entry.Arguments)

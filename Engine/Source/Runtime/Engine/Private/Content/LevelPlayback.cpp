@@ -15,6 +15,12 @@ int32 FLevelPlayback::FramesToPlay(const FLevelTimeline& Timeline, bool bHasComm
 
 bool FLevelPlayback::CheckPlayable(const FLevelTimeline& Timeline, int32 Frames, FContentError& OutError)
 {
+	if (Frames < 0 || Frames > FPlayableLevel::MaxFrames)
+	{
+		OutError = FContentError::At(
+		    Timeline.File, 0, FString::Printf(TEXT("%d frames cannot be played: play %s"), Frames, *FPlayableLevel::DescribeMaxFrames()));
+		return false;
+	}
 	if (!Timeline.Inputs.IsEmpty())
 	{
 		const FTimelineInput& Input = Timeline.Inputs[0];

@@ -1,6 +1,7 @@
 #include "Content/TimelineEntryParser.h"
 
 #include "Content/ContentTokenizer.h"
+#include "Content/PlayableLevel.h"
 
 namespace
 {
@@ -139,6 +140,12 @@ bool FTimelineEntryParser::Parse(const FString& Text, FTimelineEntryDescription&
 	if (!FContentTokenizer::ParseCount(FrameWord, OutEntry.Frame))
 	{
 		OutProblem = FString::Printf(TEXT("'%s' is not a frame number (0 or more)"), *FrameWord);
+		return false;
+	}
+	if (OutEntry.Frame > FPlayableLevel::MaxFrames)
+	{
+		OutProblem = FString::Printf(TEXT("frame %d lies beyond what a level can play; a level plays %s"), OutEntry.Frame,
+		                             *FPlayableLevel::DescribeMaxFrames());
 		return false;
 	}
 	FString Kind;

@@ -6,6 +6,20 @@
 #include "UObject/Object.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
+
+namespace
+{
+	// The calls are in play order, so a frame's calls follow each other: found without walking the others.
+	int32 FirstCallOfFrame(const TArray<FTimelineCall>& Calls, int32 Frame)
+	{
+		const FTimelineCall* const First = Calls.GetData();
+		const FTimelineCall* const Found =
+		    std::lower_bound(First, First + Calls.Num(), Frame, [](const FTimelineCall& Call, int32 Value) { return Call.Frame < Value; });
+		return int32(Found - First);
+	}
+}
+
 FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline) : Timeline(InTimeline)
 {
 	Results.SetNum(Timeline.Calls.Num());
@@ -13,13 +27,10 @@ FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline) : Timeline(In
 
 bool FTimelinePlayer::RunFrame(int32 Frame, TArray<FString>& OutLines, FContentError& OutError)
 {
-	for (int32 Index = 0; Index < Timeline.Calls.Num(); ++Index)
+	for (int32 Index = FirstCallOfFrame(Timeline.Calls, Frame); Index < Timeline.Calls.Num() && Timeline.Calls[Index].Frame == Frame;
+	     ++Index)
 	{
 		const FTimelineCall& Call = Timeline.Calls[Index];
-		if (Call.Frame != Frame)
-		{
-			continue;
-		}
 		FString Line;
 		FString Problem;
 		if (!RunCall(Index, Line, Problem))

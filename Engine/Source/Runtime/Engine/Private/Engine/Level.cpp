@@ -10,20 +10,28 @@ UWorld* ULevel::GetWorld() const
 
 void ULevel::CompactActors()
 {
-	Actors.RemoveAll([](const TObjectPtr<AActor>& Actor) { return Actor == nullptr; });
+	int32 NumKept = 0;
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		AActor* Actor = Actors[Index];
+		if (!Actor)
+		{
+			continue;
+		}
+		// Only the actors that move are touched: a frame without destroyed actors reads the list alone.
+		if (Index != NumKept)
+		{
+			Actor->LevelActorIndex = NumKept;
+			Actors[NumKept] = Actor;
+		}
+		++NumKept;
+	}
+	Actors.SetNum(NumKept, EAllowShrinking::No);
 }
 
 void ULevel::RunTickGroup(ETickingGroup Group, float DeltaSeconds, double WorldTimeSeconds, ELevelTick TickType)
 {
-	const TArray<FTickFunction*> Snapshot = TickFunctions;
-	for (FTickFunction* TickFunction : Snapshot)
-	{
-		// An earlier tick this frame may have unregistered it.
-		if (TickFunction->TickGroup == Group && TickFunction->RegisteredLevel == this)
-		{
-			TickFunction->RunIfDue(DeltaSeconds, WorldTimeSeconds, TickType);
-		}
-	}
+	TickFunctions.RunGroup(Group, DeltaSeconds, WorldTimeSeconds, TickType);
 }
 
 int32 ULevel::GetNumTickFunctions() const
@@ -33,20 +41,16 @@ int32 ULevel::GetNumTickFunctions() const
 
 void ULevel::BeginDestroy()
 {
-	for (FTickFunction* TickFunction : TickFunctions)
-	{
-		TickFunction->ForgetLevel();
-	}
-	TickFunctions.Empty();
+	TickFunctions.Clear();
 	Super::BeginDestroy();
 }
 
 void ULevel::AddTickFunction(FTickFunction* TickFunction)
 {
-	TickFunctions.AddUnique(TickFunction);
+	TickFunctions.Add(*TickFunction);
 }
 
 void ULevel::RemoveTickFunction(FTickFunction* TickFunction)
 {
-	TickFunctions.Remove(TickFunction);
+	TickFunctions.Remove(*TickFunction);
 }

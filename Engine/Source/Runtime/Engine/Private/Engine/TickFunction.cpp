@@ -100,4 +100,5 @@ void FTickFunction::RunIfDue(float FrameDeltaSeconds, double WorldTimeSeconds, E
 void FTickFunction::ForgetLevel()
 {
 	RegisteredLevel = nullptr;
+	RegisteredSlot = INDEX_NONE;
 }

@@ -245,7 +245,7 @@ AActor* UWorld::SpawnActorChecked(UClass* Class, const FTransform& UserTransform
 		       *LevelToSpawnIn->GetFullName());
 		return nullptr;
 	}
-	LevelToSpawnIn->Actors.Add(Actor);
+	Actor->LevelActorIndex = LevelToSpawnIn->Actors.Add(Actor);
 	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.bDeferConstruction);
 	if (!IsValid(Actor) && !SpawnParameters.bNoFail)
 	{
@@ -337,7 +337,12 @@ void UWorld::RemoveActor(AActor* Actor) const
 {
 	if (ULevel* Level = Actor->GetLevel())
 	{
-		const int32 Index = Level->Actors.Find(Actor);
+		int32 Index = Actor->LevelActorIndex;
+		if (!Level->Actors.IsValidIndex(Index) || Level->Actors[Index] != Actor)
+		{
+			// Someone else changed the list since the actor was placed in it.
+			Index = Level->Actors.Find(Actor);
+		}
 		if (Index != INDEX_NONE)
 		{
 			// Nulled, not removed: a loop over the list by index keeps its place.

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Engine/TickTaskLevel.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Level.generated.h"
@@ -46,5 +47,5 @@ private:
 	void RemoveTickFunction(FTickFunction* TickFunction);
 
 	// Not owned: each tick function removes itself when it is unregistered or destroyed.
-	TArray<FTickFunction*> TickFunctions;
+	FTickTaskLevel TickFunctions;
 };

@@ -41,7 +41,7 @@ struct ENGINE_API FTickFunction
 	virtual FString DiagnosticMessage() = 0;
 
 private:
-	friend class ULevel;
+	friend class FTickTaskLevel;
 
 	enum class ETickState : uint8
 	{
@@ -58,4 +58,8 @@ private:
 	ETickState TickState = ETickState::Enabled;
 	ULevel* RegisteredLevel = nullptr;
 	double LastTickGameTimeSeconds = -1.0;
+
+	// Where the level keeps it while it is registered.
+	ETickingGroup RegisteredGroup = TG_PrePhysics;
+	int32 RegisteredSlot = INDEX_NONE;
 };

@@ -200,6 +200,7 @@ protected:
 
 private:
 	friend class UWorld;
+	friend class ULevel;
 
 	enum class EActorBeginPlayState : uint8
 	{
@@ -233,6 +234,9 @@ private:
 	bool bActorIsBeingDestroyed;
 	bool bActorWantsDestroyDuringBeginPlay;
 	bool bHasFinishedSpawning;
+
+	// Where the actor was last seen in its level's Actors, so that removing it needs no search.
+	int32 LevelActorIndex = INDEX_NONE;
 };
 
 template <class ComponentType>

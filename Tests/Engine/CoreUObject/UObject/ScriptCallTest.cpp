@@ -1,0 +1,96 @@
+#include "Example.h"
+#include "Misc/OutputDeviceCapture.h"
+#include "EnginePrinters.h"
+#include "TestObjects.h"
+#include "UObject/ScriptCall.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScriptCall, ArgumentsFromTextAndTheResultAsText)
+{
+	UExampleObject* Object = NewObject<UExampleObject>();
+	FScriptCall Call(Object->GetClass(), TEXT("Combine"));
+	ASSERT_TRUE(Call.IsValid());
+	EXPECT_EQ(Call.NumArguments(), 2);
+	EXPECT_TRUE(Call.SetArgument(TEXT("Amount"), TEXT("0.5")));
+	EXPECT_TRUE(Call.SetArgument(TEXT("Label"), TEXT("\"Hi, there!\"")));
+	ASSERT_TRUE(Call.Invoke(Object));
+	EXPECT_EQ(Call.GetReturnValue<FExampleRecord>().Amount, 5.f);
+	EXPECT_EQ(Call.ExportReturnValue(), TEXT("(Amount=5.0,Mood=Angry)"));
+	EXPECT_EQ(Call.ExportProperty(TEXT("Label")), TEXT("\"Hi, there!\""));
+	EXPECT_TRUE(Call.GetError().IsEmpty());
+}
+
+TEST(ScriptCall, ValuesOutParametersAndStructResults)
+{
+	UPropertyTestObject* Object = NewObject<UPropertyTestObject>();
+	FScriptCall Call(Object->FindFunction(TEXT("Scale")));
+	EXPECT_TRUE(Call.SetArgumentValue(0, FVector(1.0, -1.0, 0.5)));
+	EXPECT_TRUE(Call.SetArgument(TEXT("Factor"), TEXT("4")));
+	EXPECT_TRUE(Call.SetArgumentValue(2, int32(10)));
+	ASSERT_TRUE(Call.Invoke(Object));
+	EXPECT_EQ(Call.GetReturnValue<FVector>(), FVector(4.0, -4.0, 2.0));
+	EXPECT_EQ(Call.GetArgumentValue<int32>(2), 11);
+	EXPECT_EQ(Call.ExportProperty(TEXT("OutCalls")), TEXT("11"));
+	EXPECT_EQ(Call.ExportReturnValue(), TEXT("(X=4.0,Y=-4.0,Z=2.0)"));
+	// Called again with the same block: the out parameter carries on.
+	ASSERT_TRUE(Call.Invoke(Object));
+	EXPECT_EQ(Call.GetArgumentValue<int32>(2), 12);
+}
+
+struct FBadArgumentCase
+{
+	const char* Label;
+	const TCHAR* Parameter;
+	const TCHAR* Text;
+	const TCHAR* ExpectedError;
+};
+
+class ScriptCallBadArgument : public ::testing::TestWithParam<FBadArgumentCase>
+{
+};
+
+TEST_P(ScriptCallBadArgument, IsAnErrorThatLeavesTheArgumentAlone)
+{
+	const FBadArgumentCase& Case = GetParam();
+	FScriptCall Call(UExampleObject::StaticClass(), TEXT("Combine"));
+	ASSERT_TRUE(Call.SetArgument(TEXT("Amount"), TEXT("2.0")));
+	FOutputDeviceCapture Capture;
+	EXPECT_FALSE(Call.SetArgument(Case.Parameter, Case.Text));
+	EXPECT_TRUE(Call.GetError().Contains(Case.ExpectedError)) << TCHAR_TO_UTF8(*Call.GetError());
+	EXPECT_EQ(Call.ExportProperty(TEXT("Amount")), TEXT("2.0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptCallBadArgument,
+    ::testing::Values(FBadArgumentCase{"UnknownParameter", TEXT("Volume"), TEXT("1"), TEXT("has no parameter Volume")},
+                      FBadArgumentCase{"NotANumber", TEXT("Amount"), TEXT("lots"), TEXT("Amount (float): expected a number")},
+                      FBadArgumentCase{"TrailingText", TEXT("Amount"), TEXT("1.0 2.0"), TEXT("unexpected text after the value")},
+                      FBadArgumentCase{"UnclosedQuote", TEXT("Label"), TEXT("\"open"), TEXT("closing '\"'")},
+                      FBadArgumentCase{"ReturnValueIsNoArgument", TEXT("ReturnValue"), TEXT("()"), TEXT("has no parameter ReturnValue")}),
+    [](const ::testing::TestParamInfo<FBadArgumentCase>& Info) { return std::string(Info.param.Label); });
+
+TEST(ScriptCall, CallsThatCannotHappenAreErrors)
+{
+	FOutputDeviceCapture Capture;
+	FScriptCall Missing(UExampleObject::StaticClass(), TEXT("Missing"));
+	EXPECT_FALSE(Missing.IsValid());
+	EXPECT_TRUE(Missing.GetError().Contains(TEXT("ExampleObject has no function Missing")));
+	EXPECT_FALSE(Missing.Invoke(NewObject<UExampleObject>()));
+
+	FScriptCall Add(UExampleObject::StaticClass(), TEXT("Add"));
+	UGcTestNode* Stranger = NewObject<UGcTestNode>();
+	EXPECT_FALSE(Add.Invoke(Stranger));
+	EXPECT_TRUE(Add.GetError().Contains(TEXT("which has no function Add")));
+	EXPECT_FALSE(Add.Invoke(nullptr));
+	EXPECT_FALSE(Add.SetArgumentValue(0, 1.0));
+	EXPECT_TRUE(Add.GetError().Contains(TEXT("a value of 8 bytes given for a int32 of 4")));
+	EXPECT_FALSE(Add.SetArgumentValue(3, int32(1)));
+
+	// A child class has its base's functions.
+	UDerivedExampleObject* Derived = NewObject<UDerivedExampleObject>();
+	EXPECT_TRUE(Add.SetArgumentValue(0, int32(9)));
+	EXPECT_TRUE(Add.Invoke(Derived));
+	ASSERT_EQ(Derived->Counts.Num(), 1);
+	EXPECT_EQ(Derived->Counts[0], 9);
+}

@@ -1,0 +1,249 @@
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+using GameTest::FRunResult;
+using GameTest::FTempProject;
+using GameTest::Quote;
+using GameTest::RunGame;
+
+namespace
+{
+	std::vector<std::string> MatchingLines(const std::string& Output, const std::string& Pattern)
+	{
+		std::vector<std::string> Lines;
+		std::istringstream Stream(Output);
+		const std::regex Expression(Pattern);
+		for (std::string Line; std::getline(Stream, Line);)
+		{
+			if (std::regex_search(Line, Expression))
+			{
+				Lines.push_back(Line);
+			}
+		}
+		return Lines;
+	}
+
+	// A copy of the repository's project, so that each run has its own Saved/ folder.
+	class KelvodaGameSample : public testing::Test
+	{
+	protected:
+		FTempProject Project;
+
+		void SetUp() override
+		{
+			Project.CopyFromRepository("Kelvoda.uproject");
+			Project.CopyFromRepository("Config");
+			Project.CopyFromRepository("Content");
+		}
+	};
+}
+
+TEST_F(KelvodaGameSample, PlaysTheSampleLevelAndPrintsAWeekOfPredictions)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample -frames=120");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+
+	const std::vector<std::string> Days = MatchingLines(
+	    Run.Output,
+	    R"(\[frame [0-9]+\] Day[1-7] = Station\.Predictor\.PredictWeather -> Temperature=-?[0-9.]+ Humidity=[0-9.]+ DewPoint=-?[0-9.]+ Wind=-?[0-9.]+ Precipitation=[0-9.]+ Condition=(Clear|Cloudy|Rain|Snow)$)");
+	ASSERT_EQ(Days.size(), 7u) << Run.Output;
+	for (size_t Day = 0; Day < Days.size(); ++Day)
+	{
+		EXPECT_NE(Days[Day].find("[frame " + std::to_string(10 * (Day + 1)) + "] Day" + std::to_string(Day + 1) + " = "), std::string::npos)
+		    << Days[Day];
+	}
+	EXPECT_EQ(
+	    MatchingLines(Run.Output, R"(\] Step[1-4] = Grower\.Roots\.BuildRoot -> Rotation=\(.*\) Translation=\(.*\) Scale3D=\(.*\))").size(),
+	    4u)
+	    << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, "Played 120 frames").size(), 1u) << Run.Output;
+}
+
+TEST_F(KelvodaGameSample, FeedsEachDayIntoTheNext)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	const std::vector<std::string> Days = MatchingLines(Run.Output, R"(Day[1-7] = Station\.Predictor\.PredictWeather -> )");
+	ASSERT_EQ(Days.size(), 7u) << Run.Output;
+
+	// The same week twice: a deterministic model with the same start gives the same text.
+	const FRunResult Again = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	EXPECT_EQ(MatchingLines(Again.Output, R"(Day[1-7] = Station\.Predictor\.PredictWeather -> )"), Days);
+}
+
+TEST_F(KelvodaGameSample, WritesTheLogFileUnderSaved)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	std::ifstream Log(Project.Dir() / "Saved" / "Logs" / "Kelvoda.log");
+	ASSERT_TRUE(Log.good());
+	const std::string Text((std::istreambuf_iterator<char>(Log)), std::istreambuf_iterator<char>());
+	EXPECT_NE(Text.find("Day7 = Station.Predictor.PredictWeather -> "), std::string::npos);
+}
+
+TEST_F(KelvodaGameSample, TakesAProjectPathRelativeToTheWorkingDirectory)
+{
+	const FRunResult Run =
+	    RunGame("/Game/Maps/Sample", Project.Dir().parent_path().string(), Project.Dir().filename().string() + "/Kelvoda.uproject");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(PredictWeather -> )").size(), 7u) << Run.Output;
+}
+
+TEST_F(KelvodaGameSample, PlaysTheDefaultMapWhenNoLevelIsGiven)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(PredictWeather -> )").size(), 7u) << Run.Output;
+}
+
+namespace
+{
+	const char* const StationActor = "Actor Station /Script/Engine.Actor\n"
+	                                 "\tComponent Predictor /Script/Kelvoda.KelWeatherPredictor\n"
+	                                 "\tEnd\n"
+	                                 "End\n";
+
+	const char* const Day1Arguments =
+	    "DayOfYear=172, PreviousTemp=18.0, PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0";
+
+	struct FBadInputCase
+	{
+		const char* Name;
+		const char* Level;     // written to Content/Maps/Bad.level when not null
+		const char* Arguments; // after the project file; a leading "{none}" leaves the project file out
+		int ExitCode;
+		const char* Expected; // a line of the output contains it
+	};
+
+	std::string Day1Call(const std::string& Arguments)
+	{
+		return "At 1 Call Day1 = Station.Predictor.PredictWeather(" + Arguments + ")\n";
+	}
+
+	class KelvodaGameBadInput : public testing::TestWithParam<FBadInputCase>
+	{
+	};
+}
+
+TEST_P(KelvodaGameBadInput, ExitsNonZeroNamingThePlace)
+{
+	const FBadInputCase& Case = GetParam();
+	FTempProject Project;
+	if (Case.Level)
+	{
+		Project.Write("Content/Maps/Bad.level", Case.Level);
+	}
+	const std::string Given = Case.Arguments;
+	const std::string Arguments = Given.rfind("{none}", 0) == 0 ? Given.substr(6) : Quote(Project.ProjectFile()) + " " + Given;
+	const FRunResult Run = RunGame(Arguments);
+	EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Output;
+	EXPECT_NE(Run.Output.find(Case.Expected), std::string::npos) << "expected: " << Case.Expected << "\noutput:\n" << Run.Output;
+}
+
+static const std::string UnknownClassLevel = "Level\nActor Station /Script/Kelvoda.NoSuchClass\nEnd\n";
+static const std::string UnknownPropertyLevel =
+    "Level\nActor Station /Script/Engine.Actor\n\tComponent Predictor /Script/Kelvoda.KelWeatherPredictor\n"
+    "\t\tSet Tempreature=3\n\tEnd\nEnd\n";
+static const std::string UnknownFunctionLevel =
+    "Level\n" + std::string(StationActor) + "At 1 Call Day1 = Station.Predictor.PredictWeathr(" + Day1Arguments + ")\n";
+static const std::string MissingArgumentLevel =
+    "Level\n" + std::string(StationActor) +
+    Day1Call("DayOfYear=172, PreviousTemp=18.0, PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0");
+static const std::string ExtraArgumentLevel = "Level\n" + std::string(StationActor) + Day1Call(std::string(Day1Arguments) + ", Tomorrow=1");
+static const std::string WrongArgumentLevel =
+    "Level\n" + std::string(StationActor) +
+    Day1Call(
+        "DayOfYear=soon, PreviousTemp=18.0, PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0");
+static const std::string UnknownResultLevel = "Level\n" + std::string(StationActor) +
+                                              Day1Call("DayOfYear=172, PreviousTemp=@Day0.Temperature, PreviousHumidity=65.0, "
+                                                       "PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0");
+static const std::string UnknownFieldLevel = "Level\n" + std::string(StationActor) + Day1Call(Day1Arguments) +
+                                             "At 2 Call Day2 = Station.Predictor.PredictWeather(DayOfYear=173, PreviousTemp=@Day1.Temp, "
+                                             "PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0)\n";
+static const std::string LateLevel =
+    "Level\nFrames 5\n" + std::string(StationActor) + "At 9 Call Day1 = Station.Predictor.PredictWeather(" + Day1Arguments + ")\n";
+static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input IA_Move Triggered (X=1,Y=0)\n";
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
+                         testing::Values(FBadInputCase{"NoArguments", nullptr, "{none}", 2, "no project file given"},
+                                         FBadInputCase{"NotAProjectFile", nullptr, "{none} Kelvoda.txt", 2,
+                                                       "'Kelvoda.txt' is not a project file: it must end in .uproject"},
+                                         FBadInputCase{"UnknownOption", nullptr, "/Game/Maps/Bad -fast", 2, "unknown option '-fast'"},
+                                         FBadInputCase{"BadFrames", nullptr, "/Game/Maps/Bad -frames=many", 2,
+                                                       "-frames=many: the number of frames is a whole number, 0 or more"},
+                                         FBadInputCase{"FramesBeyondADay", nullptr, "/Game/Maps/Bad -frames=2147483647", 2,
+                                                       "-frames=2147483647: too many frames; pass at most 5184000 frames (a day at 60 "
+                                                       "frames a second)"},
+                                         FBadInputCase{"TwoLevels", nullptr, "/Game/Maps/A /Game/Maps/B", 2,
+                                                       "unexpected argument '/Game/Maps/B'"}),
+                         [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, KelvodaGameBadInput,
+    testing::Values(FBadInputCase{"MissingLevel", nullptr, "/Game/Maps/Nowhere", 1,
+                                  "'/Game/Maps/Nowhere': there is no Content/Maps/Nowhere.asset or Content/Maps/Nowhere.level"},
+                    FBadInputCase{"OutsideTheMount", nullptr, "/Game/../Secrets", 1, "'/Game/../Secrets' is not an asset path"},
+                    FBadInputCase{"UnmountedRoot", nullptr, "/Elsewhere/Maps/Bad", 1, "no content is mounted at /Elsewhere/"},
+                    FBadInputCase{"FramesBeyondADay", "Level\nFrames 2147483647\n", "/Game/Maps/Bad", 1,
+                                  "Content/Maps/Bad.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 "
+                                  "frames (a day at 60 frames a second)"},
+                    FBadInputCase{"Malformed", "Level\nActor Station /Script/Engine.Actor\nActr\nEnd\n", "/Game/Maps/Bad", 1,
+                                  "Content/Maps/Bad.level:3: unknown keyword 'Actr'"},
+                    FBadInputCase{"UnknownClass", UnknownClassLevel.c_str(), "/Game/Maps/Bad", 1,
+                                  "Content/Maps/Bad.level:2: Actor 'Station': unknown class '/Script/Kelvoda.NoSuchClass'"},
+                    FBadInputCase{"UnknownProperty", UnknownPropertyLevel.c_str(), "/Game/Maps/Bad", 1,
+                                  "Content/Maps/Bad.level:4: Actor 'Station' component 'Predictor': unknown property 'Tempreature' on "
+                                  "class KelWeatherPredictor"}),
+    [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Timeline, KelvodaGameBadInput,
+    testing::Values(
+        FBadInputCase{"UnknownFunction", UnknownFunctionLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeathr': class KelWeatherPredictor has no function "
+                      "'PredictWeathr'"},
+        FBadInputCase{
+            "MissingArgument", MissingArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
+            "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'PreviousPrecipitation' is missing; "
+            "PredictWeather takes DayOfYear, PreviousTemp, PreviousHumidity, PreviousDewPoint, PreviousWind, PreviousPrecipitation"},
+        FBadInputCase{
+            "ExtraArgument", ExtraArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
+            "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': PredictWeather has no parameter 'Tomorrow'"},
+        FBadInputCase{"WrongArgument", WrongArgumentLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'DayOfYear': expected a number "
+                      "(float), found 'soon'"},
+        FBadInputCase{"UnknownResult", UnknownResultLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Call 'Day1 = Station.Predictor.PredictWeather': argument 'PreviousTemp' refers to "
+                      "'@Day0', which no call names"},
+        FBadInputCase{"UnknownField", UnknownFieldLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:7: Call 'Day2 = Station.Predictor.PredictWeather': argument 'PreviousTemp' refers to "
+                      "'@Day1.Temp', but the result of type FWeatherPrediction has no field 'Temp'"},
+        FBadInputCase{
+            "BeyondTheFrames", LateLevel.c_str(), "/Game/Maps/Bad", 1,
+            "Content/Maps/Bad.level:7: Call 'Day1 = Station.Predictor.PredictWeather' at frame 9 lies beyond the 5 frames played"},
+        FBadInputCase{"InputEvents", InputLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Input 'IA_Move Triggered': playing input events is not supported yet"}),
+    [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)
+{
+	const FRunResult Run = RunGame(Quote("/nonexistent/Kelvoda.uproject") + " /Game/Maps/Sample");
+	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
+	EXPECT_NE(Run.Output.find("/nonexistent/Kelvoda.uproject: the project file does not exist; pass the path of Kelvoda.uproject"),
+	          std::string::npos)
+	    << Run.Output;
+}
+
+TEST(KelvodaGameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
+{
+	FTempProject Project;
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()));
+	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
+	EXPECT_NE(Run.Output.find("no level given and Config/DefaultEngine.ini sets no GameDefaultMap"), std::string::npos) << Run.Output;
+}
