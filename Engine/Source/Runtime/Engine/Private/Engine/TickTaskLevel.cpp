@@ -52,11 +52,11 @@ void FTickTaskLevel::RunGroup(ETickingGroup Group, float DeltaSeconds, double Wo
 	const int32 NumToRun = List.Slots.Num();
 	for (int32 Index = 0; Index < NumToRun; ++Index)
 	{
-		// Read again each time: a tick may register functions and so move the slots.
 		if (Index + PrefetchDistance < NumToRun && List.Slots[Index + PrefetchDistance])
 		{
 			PrefetchAround(List.Slots[Index + PrefetchDistance]);
 		}
+		// Read again each time: a tick may register functions and so move the slots.
 		FTickFunction* TickFunction = List.Slots[Index];
 		if (!TickFunction)
 		{
