@@ -92,7 +92,9 @@ void FPluginManager::Enable(const FProjectDescriptor& Project)
 		{
 			if (Reference.bEnabled)
 			{
-				UE_LOG(LogPluginManager, Warning, TEXT("%s enables the plug-in %s, which is not under %s; it is left out"),
+				UE_LOG(LogPluginManager, Warning,
+				       TEXT("%s enables the plug-in %s, which is not under %s; it is left out (add the plug-in's folder there, or "
+				            "remove it from the project's \"Plugins\")"),
 				       *FDescriptorFile::DisplayName(FPaths::GetProjectFilePath()), *Reference.Name,
 				       *FDescriptorFile::DisplayName(FPaths::ProjectPluginsDir()));
 			}
