@@ -8,6 +8,11 @@ set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-of
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 	list(APPEND KELVODA_WARNINGS -Wno-array-bounds -Wno-maybe-uninitialized)
 endif()
+# GCC 12 reports a restrict overlap inside std::string when it inlines "text" + std::string at -O3,
+# a known false positive of that release alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+	list(APPEND KELVODA_WARNINGS -Wno-restrict)
+endif()
 
 # Modules are static libraries linked whole: their registrations run from static initialisers
 # that nothing references by name. A target names every module it uses directly, even one that

@@ -6,6 +6,45 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 #include "WeatherModelReader.h"
+#include "WeatherModelView.h"
+
+namespace
+{
+	EWeatherCondition ToCondition(EWeatherCategory Category)
+	{
+		switch (Category)
+		{
+			case EWeatherCategory::Clear:
+				return EWeatherCondition::Clear;
+			case EWeatherCategory::Cloudy:
+				return EWeatherCondition::Cloudy;
+			case EWeatherCategory::Rain:
+				return EWeatherCondition::Rain;
+			case EWeatherCategory::Snow:
+				return EWeatherCondition::Snow;
+		}
+		return EWeatherCondition::Clear;
+	}
+
+	FWeatherPrediction ToPrediction(const FWeatherForecast& Forecast)
+	{
+		FWeatherPrediction Prediction;
+		Prediction.Temperature = Forecast.Temperature;
+		Prediction.Humidity = Forecast.Humidity;
+		Prediction.DewPoint = Forecast.DewPoint;
+		Prediction.Wind = Forecast.Wind;
+		Prediction.Precipitation = Forecast.Precipitation;
+		Prediction.Condition = ToCondition(Forecast.Category);
+		return Prediction;
+	}
+
+	void ReportWrongShape(const FWeatherModelView& Model)
+	{
+		FString Problem;
+		Model.HasPredictableShape(&Problem);
+		UE_LOG(LogTemp, Error, TEXT("Weather model has the wrong shape: %s. Fix the model file and load it again."), *Problem);
+	}
+}
 
 UKelWeatherPredictor::UKelWeatherPredictor()
 {
@@ -53,6 +92,7 @@ bool UKelWeatherPredictor::LoadModel(FString FilePath)
 	YStd = MoveTemp(Model.YStd);
 	Weights = MoveTemp(Model.Weights);
 	Bias = MoveTemp(Model.Bias);
+	bWrongShapeReported = false;
 
 	UE_LOG(LogTemp, Warning, TEXT("Weights rows: %d | Bias count: %d | XMean: %d | YMean: %d"), Weights.Num(), Bias.Num(), XMean.Num(),
 	       YMean.Num());
@@ -71,16 +111,19 @@ FWeatherPrediction UKelWeatherPredictor::PredictWeather(float DayOfYear, float P
 	}
 
 	// A loaded model too small for its own outputs is refused here rather than at load, so that
-	// loading keeps one rule (a parsed document always replaces the model) and no read leaves an array.
+	// loading keeps one rule (a parsed document always replaces the model) and no read leaves an
+	// array. Said once per load: scripts may predict every frame.
 	if (!Model.HasPredictableShape())
 	{
-		UE_LOG(LogTemp, Error,
-		       TEXT("Weather model has the wrong shape: it needs 6 entries in X_mean and X_std, 6 rows of weights with at least 5 "
-		            "columns each, and bias, y_mean and y_std as long as a row. Fix the model file and load it again."));
+		if (!bWrongShapeReported)
+		{
+			ReportWrongShape(Model);
+			bWrongShapeReported = true;
+		}
 		return FWeatherPrediction();
 	}
 
 	const float Inputs[FWeatherModelView::NumInputs] = {DayOfYear,        PreviousTemp, PreviousHumidity,
 	                                                    PreviousDewPoint, PreviousWind, PreviousPrecipitation};
-	return Model.Predict(Inputs);
+	return ToPrediction(Model.Predict(Inputs));
 }

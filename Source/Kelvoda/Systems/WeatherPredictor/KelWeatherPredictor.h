@@ -78,4 +78,7 @@ private:
 
 	UPROPERTY()
 	TArray<float> YStd;
+
+	// Whether a prediction has said why the loaded model has the wrong shape; once per load.
+	bool bWrongShapeReported = false;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-
-struct FWeatherPrediction;
-enum class EWeatherCondition : uint8;
+#include "WeatherForecast.h"
 
 // A linear weather model read in place: six arrays of single-precision numbers. The prediction is a
 // pure function of the model and its six inputs, in single precision with every step rounded.
@@ -14,6 +12,7 @@ struct KELVODA_API FWeatherModelView
 	// Outputs, in order: temperature change, humidity change, dew-point change, wind change, precipitation.
 	static constexpr int32 NumUsedOutputs = 5;
 
+	// Row k holds the weights of input feature k, column i those of output i.
 	const TArray<TArray<float>>& Weights;
 	const TArray<float>& Bias;
 	const TArray<float>& XMean;
@@ -23,11 +22,12 @@ struct KELVODA_API FWeatherModelView
 
 	bool IsLoaded() const { return Weights.Num() > 0; }
 
-	// Whether every array is long enough for a prediction to read only inside it.
-	bool HasPredictableShape() const;
+	// Whether every array is long enough for a prediction to read only inside it. When it is not and
+	// OutProblem is given, OutProblem says which rule the model breaks, in the model file's names.
+	bool HasPredictableShape(FString* OutProblem = nullptr) const;
 
-	// Expects a loaded model of predictable shape.
-	FWeatherPrediction Predict(const float (&Inputs)[NumInputs]) const;
+	// Expects a loaded model of predictable shape. Allocates nothing.
+	FWeatherForecast Predict(const float (&Inputs)[NumInputs]) const;
 
-	static EWeatherCondition ChooseCondition(float Temperature, float Humidity, float Precipitation);
+	static EWeatherCategory ChooseCategory(float Temperature, float Humidity, float Precipitation);
 };

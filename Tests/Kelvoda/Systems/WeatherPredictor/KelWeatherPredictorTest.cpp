@@ -5,11 +5,11 @@
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <string>
 
 namespace
@@ -30,21 +30,12 @@ namespace
 	class KelWeatherPredictorTest : public testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			Folder = std::filesystem::temp_directory_path() /
-			         ("KelWeatherPredictorTest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-			std::filesystem::create_directories(Folder);
-			Predictor = NewObject<UKelWeatherPredictor>();
-		}
-
-		void TearDown() override { std::filesystem::remove_all(Folder); }
+		void SetUp() override { Predictor = NewObject<UKelWeatherPredictor>(); }
 
 		FString WriteModel(const char* FileName, const std::string& Bytes)
 		{
-			const std::filesystem::path Path = Folder / FileName;
-			std::ofstream(Path, std::ios::binary) << Bytes;
-			return FString(Path.string().c_str());
+			Folder.WriteBytes(FileName, Bytes);
+			return Folder.Path(FileName);
 		}
 
 		FWeatherPrediction Predict() { return Predictor->PredictWeather(100, 10, 50, 5, 3, 0); }
@@ -74,7 +65,7 @@ namespace
 			}
 		}
 
-		std::filesystem::path Folder;
+		FTemporaryDirectory Folder;
 		UKelWeatherPredictor* Predictor = nullptr;
 		FOutputDeviceCapture Capture;
 	};
@@ -96,7 +87,13 @@ TEST_F(KelWeatherPredictorTest, SuccessfulLoadWritesThreeWarningsAndOneLog)
 	               {ELogVerbosity::Warning, FString::Printf(TEXT("Loaded JSON. Size: %d characters"), Text.Len())},
 	               {ELogVerbosity::Warning, TEXT("Weights rows: 6 | Bias count: 5 | XMean: 6 | YMean: 5")},
 	               {ELogVerbosity::Log, TEXT("Weather model loaded successfully")}});
-	EXPECT_EQ(Predict().Temperature, 11.f);
+	const FWeatherPrediction Result = Predict();
+	EXPECT_EQ(Result.Temperature, 11.f);
+	EXPECT_EQ(Result.Humidity, 52.f);
+	EXPECT_EQ(Result.DewPoint, 8.f);
+	EXPECT_EQ(Result.Wind, 7.f);
+	EXPECT_EQ(Result.Precipitation, 5.f);
+	EXPECT_EQ(Result.Condition, EWeatherCondition::Rain);
 }
 
 TEST_F(KelWeatherPredictorTest, SizeCountsCharactersNotBytes)
@@ -182,23 +179,62 @@ TEST_F(KelWeatherPredictorTest, LoadingTwiceReplacesRatherThanAppends)
 	EXPECT_FALSE(Capture.ContainsMessage(TEXT("Weights rows: 12")));
 }
 
-TEST_F(KelWeatherPredictorTest, ModelOfTheWrongShapeIsRefusedAtPrediction)
+TEST_F(KelWeatherPredictorTest, ModelOfTheWrongShapeIsRefusedAtPredictionAndSaidOncePerLoad)
 {
 	// Five rows of weights: a sixth feature's weights would be read past the end.
 	const FString Path = WriteModel("short.json", R"({"X_mean": [0, 0, 0, 0, 0, 0], "X_std": [1, 1, 1, 1, 1, 1],
 		"y_mean": [0, 0, 0, 0, 0], "y_std": [1, 1, 1, 1, 1], "bias": [1, 2, 3, 4, 5],
 		"weights": [[0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0]]})");
-	ASSERT_TRUE(Predictor->LoadModel(Path));
-	Capture.Clear();
-
-	const FWeatherPrediction Result = Predict();
-	ASSERT_EQ(LogTempLines().Num(), 1);
-	EXPECT_EQ(LogTempLines()[0].Verbosity, ELogVerbosity::Error);
-	EXPECT_TRUE(LogTempLines()[0].Message.StartsWith(TEXT("Weather model has the wrong shape")));
-	EXPECT_EQ(Result.Temperature, 0.f);
-	EXPECT_EQ(Result.Precipitation, 0.f);
-	EXPECT_EQ(Result.Condition, EWeatherCondition::Clear);
+	const FExpectedLine WrongShape = {ELogVerbosity::Error, TEXT("Weather model has the wrong shape: 'weights' must have at least 6 rows, "
+	                                                             "one per input; it has 5. Fix the model file and load it again.")};
+	for (int32 Load = 0; Load < 2; ++Load)
+	{
+		ASSERT_TRUE(Predictor->LoadModel(Path));
+		Capture.Clear();
+		for (int32 Call = 0; Call < 3; ++Call)
+		{
+			const FWeatherPrediction Result = Predict();
+			EXPECT_EQ(Result.Temperature, 0.f);
+			EXPECT_EQ(Result.Humidity, 0.f);
+			EXPECT_EQ(Result.Precipitation, 0.f);
+			EXPECT_EQ(Result.Condition, EWeatherCondition::Clear);
+		}
+		ExpectLogTemp({WrongShape});
+	}
 }
+
+struct FConditionCase
+{
+	const char* Name;
+	const char* Bias;
+	EWeatherCondition Expected;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const FConditionCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
+class KelWeatherPredictorConditionTest : public KelWeatherPredictorTest, public testing::WithParamInterface<FConditionCase>
+{
+};
+
+TEST_P(KelWeatherPredictorConditionTest, NamesTheModelsCategory)
+{
+	std::string Model = BiasModel;
+	Model.replace(Model.find("[1, 2, 3, 4, 5]"), strlen("[1, 2, 3, 4, 5]"), GetParam().Bias);
+	ASSERT_TRUE(Predictor->LoadModel(WriteModel("model.json", Model)));
+	EXPECT_EQ(Predict().Condition, GetParam().Expected);
+}
+
+// The inputs are (100, 10, 50, 5, 3, 0): temperature 10 and humidity 50 before the bias.
+INSTANTIATE_TEST_SUITE_P(Categories, KelWeatherPredictorConditionTest,
+                         testing::Values(FConditionCase{"Rain", "[1, 2, 3, 4, 5]", EWeatherCondition::Rain},
+                                         FConditionCase{"Snow", "[-20, 2, 3, 4, 5]", EWeatherCondition::Snow},
+                                         FConditionCase{"Clear", "[1, 40, 3, 4, 0]", EWeatherCondition::Clear},
+                                         FConditionCase{"Cloudy", "[1, 2, 3, 4, 0]", EWeatherCondition::Cloudy}),
+                         [](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
 
 class KelWeatherPredictorPlayTest : public FWorldFixture
 {

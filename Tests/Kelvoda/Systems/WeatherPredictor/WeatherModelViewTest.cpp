@@ -1,5 +1,6 @@
-#include "Systems/WeatherPredictor/KelWeatherPredictor.h"
 #include "Systems/WeatherPredictor/WeatherModel.h"
+
+#include "EnginePrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace
 		return Model;
 	}
 
-	FWeatherPrediction PredictWith(const FWeatherModel& Model, const Inputs& In)
+	FWeatherForecast PredictWith(const FWeatherModel& Model, const Inputs& In)
 	{
 		return Model.View().Predict(In);
 	}
@@ -39,13 +40,13 @@ namespace
 
 TEST(WeatherModelView, BiasOnlyModelAddsBiasToPreviousValues)
 {
-	const FWeatherPrediction Result = PredictWith(BiasOnlyModel({1, 2, 3, 4, 5}), {100, 10, 50, 5, 3, 0});
+	const FWeatherForecast Result = PredictWith(BiasOnlyModel({1, 2, 3, 4, 5}), {100, 10, 50, 5, 3, 0});
 	EXPECT_EQ(Result.Temperature, 11.f);
 	EXPECT_EQ(Result.Humidity, 52.f);
 	EXPECT_EQ(Result.DewPoint, 8.f);
 	EXPECT_EQ(Result.Wind, 7.f);
 	EXPECT_EQ(Result.Precipitation, 5.f);
-	EXPECT_EQ(Result.Condition, EWeatherCondition::Rain);
+	EXPECT_EQ(Result.Category, EWeatherCategory::Rain);
 }
 
 TEST(WeatherModelView, NormalisesInputsAndDenormalisesOutputs)
@@ -57,13 +58,13 @@ TEST(WeatherModelView, NormalisesInputsAndDenormalisesOutputs)
 	Model.YMean = {0.5f, 0, 0, 0, 0};
 	Model.YStd = {2, 1, 1, 1, 1};
 
-	const FWeatherPrediction Result = PredictWith(Model, {180, 20, 60, 5, 3, 1});
+	const FWeatherForecast Result = PredictWith(Model, {180, 20, 60, 5, 3, 1});
 	EXPECT_EQ(Result.Temperature, 22.5f);
 	EXPECT_EQ(Result.Humidity, 60.f);
 	EXPECT_EQ(Result.DewPoint, 5.f);
 	EXPECT_EQ(Result.Wind, 3.f);
 	EXPECT_EQ(Result.Precipitation, 0.f);
-	EXPECT_EQ(Result.Condition, EWeatherCondition::Cloudy);
+	EXPECT_EQ(Result.Category, EWeatherCategory::Cloudy);
 }
 
 TEST(WeatherModelView, SumsInSinglePrecisionInFeatureOrder)
@@ -73,7 +74,7 @@ TEST(WeatherModelView, SumsInSinglePrecisionInFeatureOrder)
 	Model.Weights[0][0] = 1.f;
 	Model.Weights[1][0] = 1.f;
 	Model.Weights[2][0] = -1.0e8f;
-	const FWeatherPrediction Result = PredictWith(Model, {3, 3, 1, 0, 0, 0});
+	const FWeatherForecast Result = PredictWith(Model, {3, 3, 1, 0, 0, 0});
 	EXPECT_EQ(Result.Temperature, 3.f);
 }
 
@@ -83,7 +84,7 @@ struct FConditionCase
 	float Temperature;
 	float Humidity;
 	float Precipitation;
-	EWeatherCondition Expected;
+	EWeatherCategory Expected;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -99,17 +100,17 @@ class WeatherConditionTest : public testing::TestWithParam<FConditionCase>
 TEST_P(WeatherConditionTest, ChoosesFromClampedValues)
 {
 	const FConditionCase& Case = GetParam();
-	EXPECT_EQ(FWeatherModelView::ChooseCondition(Case.Temperature, Case.Humidity, Case.Precipitation), Case.Expected);
+	EXPECT_EQ(FWeatherModelView::ChooseCategory(Case.Temperature, Case.Humidity, Case.Precipitation), Case.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WeatherConditionTest,
-                         testing::Values(FConditionCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCondition::Cloudy},
-                                         FConditionCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCondition::Clear},
-                                         FConditionCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCondition::Snow},
-                                         FConditionCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCondition::Rain},
-                                         FConditionCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCondition::Snow},
-                                         FConditionCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCondition::Cloudy},
-                                         FConditionCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCondition::Clear}),
+                         testing::Values(FConditionCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCategory::Cloudy},
+                                         FConditionCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCategory::Clear},
+                                         FConditionCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCategory::Snow},
+                                         FConditionCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCategory::Rain},
+                                         FConditionCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCategory::Snow},
+                                         FConditionCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCategory::Cloudy},
+                                         FConditionCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCategory::Clear}),
                          [](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
 
 struct FClampCase
@@ -121,7 +122,7 @@ struct FClampCase
 	float ExpectedTemperature;
 	float ExpectedHumidity;
 	float ExpectedPrecipitation;
-	EWeatherCondition ExpectedCondition;
+	EWeatherCategory ExpectedCategory;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -138,35 +139,35 @@ TEST_P(WeatherClampTest, ClampsTemperatureHumidityAndPrecipitation)
 {
 	const FClampCase& Case = GetParam();
 	// Previous temperature 0 and humidity 0, so the outputs are the predicted values.
-	const FWeatherPrediction Result =
+	const FWeatherForecast Result =
 	    PredictWith(BiasOnlyModel({Case.TemperatureChange, Case.HumidityChange, 0, 0, Case.PrecipitationOutput}), {1, 0, 0, 0, 0, 0});
 	EXPECT_EQ(Result.Temperature, Case.ExpectedTemperature);
 	EXPECT_EQ(Result.Humidity, Case.ExpectedHumidity);
 	EXPECT_EQ(Result.Precipitation, Case.ExpectedPrecipitation);
-	EXPECT_EQ(Result.Condition, Case.ExpectedCondition);
+	EXPECT_EQ(Result.Category, Case.ExpectedCategory);
 }
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Bounds, WeatherClampTest,
-                         testing::Values(FClampCase{"HotClampsTo50", 73, 50, 0, 50, 50, 0, EWeatherCondition::Cloudy},
-                                         FClampCase{"ColdClampsToMinus40", -55, 50, 0, -40, 50, 0, EWeatherCondition::Cloudy},
-                                         FClampCase{"NegativeHumidityClampsTo0", 10, -3, 0, 10, 0, 0, EWeatherCondition::Cloudy},
-                                         FClampCase{"HumidityAbove100ClampsAndIsClear", 10, 120, 0, 10, 100, 0, EWeatherCondition::Clear},
-                                         FClampCase{"NegativePrecipitationClampsTo0", 10, 50, -2, 10, 50, 0, EWeatherCondition::Cloudy},
-                                         FClampCase{"NotANumberGoesToTheBounds", NaN, NaN, NaN, 50, 100, 0, EWeatherCondition::Clear}),
+                         testing::Values(FClampCase{"HotClampsTo50", 73, 50, 0, 50, 50, 0, EWeatherCategory::Cloudy},
+                                         FClampCase{"ColdClampsToMinus40", -55, 50, 0, -40, 50, 0, EWeatherCategory::Cloudy},
+                                         FClampCase{"NegativeHumidityClampsTo0", 10, -3, 0, 10, 0, 0, EWeatherCategory::Cloudy},
+                                         FClampCase{"HumidityAbove100ClampsAndIsClear", 10, 120, 0, 10, 100, 0, EWeatherCategory::Clear},
+                                         FClampCase{"NegativePrecipitationClampsTo0", 10, 50, -2, 10, 50, 0, EWeatherCategory::Cloudy},
+                                         FClampCase{"NotANumberGoesToTheBounds", NaN, NaN, NaN, 50, 100, 0, EWeatherCategory::Clear}),
                          [](const testing::TestParamInfo<FClampCase>& Info) { return Info.param.Name; });
 
 TEST(WeatherModelView, DewPointAndWindCarryNotANumber)
 {
-	const FWeatherPrediction Result = PredictWith(BiasOnlyModel({0, 0, NaN, NaN, 0}), {1, 0, 0, 0, 0, 0});
+	const FWeatherForecast Result = PredictWith(BiasOnlyModel({0, 0, NaN, NaN, 0}), {1, 0, 0, 0, 0, 0});
 	EXPECT_TRUE(std::isnan(Result.DewPoint));
 	EXPECT_TRUE(std::isnan(Result.Wind));
 }
 
 TEST(WeatherModelView, PreviousPrecipitationIsOnlyAnInput)
 {
-	const FWeatherPrediction Result = PredictWith(BiasOnlyModel({0, 0, 0, 0, 0.2f}), {1, 0, 0, 0, 0, 10});
+	const FWeatherForecast Result = PredictWith(BiasOnlyModel({0, 0, 0, 0, 0.2f}), {1, 0, 0, 0, 0, 10});
 	EXPECT_EQ(Result.Precipitation, 0.2f);
 }
 
@@ -179,7 +180,7 @@ TEST(WeatherModelView, ZeroStandardDeviationIsPassedOnToTheClamps)
 		Model.Weights[1][Output] = 1;
 	}
 	// (10 - 0) / 0 is infinite; times weight 1 stays infinite, so every output is +inf.
-	const FWeatherPrediction Result = PredictWith(Model, {1, 10, 0, 0, 0, 0});
+	const FWeatherForecast Result = PredictWith(Model, {1, 10, 0, 0, 0, 0});
 	EXPECT_EQ(Result.Temperature, 50.f);
 	EXPECT_EQ(Result.Humidity, 100.f);
 	EXPECT_TRUE(std::isinf(Result.DewPoint));
@@ -202,20 +203,21 @@ TEST(WeatherModelView, ExtraOutputsDoNotChangeTheFirstFive)
 		Seven.Weights[Row][6] = -9;
 	}
 	const Inputs In = {100, 12, 60, 4, 3, 1};
-	const FWeatherPrediction A = PredictWith(Five, In);
-	const FWeatherPrediction B = PredictWith(Seven, In);
+	const FWeatherForecast A = PredictWith(Five, In);
+	const FWeatherForecast B = PredictWith(Seven, In);
 	EXPECT_EQ(A.Temperature, B.Temperature);
 	EXPECT_EQ(A.Humidity, B.Humidity);
 	EXPECT_EQ(A.DewPoint, B.DewPoint);
 	EXPECT_EQ(A.Wind, B.Wind);
 	EXPECT_EQ(A.Precipitation, B.Precipitation);
-	EXPECT_EQ(A.Condition, B.Condition);
+	EXPECT_EQ(A.Category, B.Category);
 }
 
 struct FShapeCase
 {
 	const char* Name;
 	void (*Break)(FWeatherModel& Model);
+	const TCHAR* Problem;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -228,31 +230,43 @@ class WeatherShapeTest : public testing::TestWithParam<FShapeCase>
 {
 };
 
-TEST_P(WeatherShapeTest, RefusesShapesThatWouldReadOutsideAnArray)
+TEST_P(WeatherShapeTest, RefusesShapesThatWouldReadOutsideAnArrayAndSaysWhy)
 {
-	FWeatherModel Model = BiasOnlyModel({1, 2, 3, 4, 5});
+	FWeatherModel Model = BiasOnlyModel({1, 2, 3, 4, 5, 6, 7});
 	ASSERT_TRUE(Model.View().HasPredictableShape());
 	GetParam().Break(Model);
 	EXPECT_FALSE(Model.View().HasPredictableShape());
+	FString Problem;
+	EXPECT_FALSE(Model.View().HasPredictableShape(&Problem));
+	EXPECT_EQ(Problem, GetParam().Problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WeatherShapeTest,
-                         testing::Values(FShapeCase{"ShortXMean", [](FWeatherModel& M) { M.XMean.Pop(); }},
-                                         FShapeCase{"ShortXStd", [](FWeatherModel& M) { M.XStd.Pop(); }},
-                                         FShapeCase{"FiveWeightRows", [](FWeatherModel& M) { M.Weights.Pop(); }},
-                                         FShapeCase{"FirstRowShorterThanFive",
-                                                    [](FWeatherModel& M)
-                                                    {
-	                                                    for (TArray<float>& Row : M.Weights)
-	                                                    {
-		                                                    Row.Pop();
-	                                                    }
-                                                    }},
-                                         FShapeCase{"LaterRowShorterThanFirst", [](FWeatherModel& M) { M.Weights[4].Pop(); }},
-                                         FShapeCase{"ShortBias", [](FWeatherModel& M) { M.Bias.Pop(); }},
-                                         FShapeCase{"ShortYMean", [](FWeatherModel& M) { M.YMean.Pop(); }},
-                                         FShapeCase{"ShortYStd", [](FWeatherModel& M) { M.YStd.Pop(); }}),
-                         [](const testing::TestParamInfo<FShapeCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WeatherShapeTest,
+    testing::Values(FShapeCase{"ShortXMean", [](FWeatherModel& M) { M.XMean.Pop(); },
+                               TEXT("'X_mean' must have at least 6 values, one per input; it has 5")},
+                    FShapeCase{"ShortXStd", [](FWeatherModel& M) { M.XStd.Pop(); },
+                               TEXT("'X_std' must have at least 6 values, one per input; it has 5")},
+                    FShapeCase{"FiveWeightRows", [](FWeatherModel& M) { M.Weights.Pop(); },
+                               TEXT("'weights' must have at least 6 rows, one per input; it has 5")},
+                    FShapeCase{"FirstRowShorterThanFive",
+                               [](FWeatherModel& M)
+                               {
+	                               for (TArray<float>& Row : M.Weights)
+	                               {
+		                               Row.SetNum(4);
+	                               }
+                               },
+                               TEXT("'weights' rows must have at least 5 values, one per output; row 1 has 4")},
+                    FShapeCase{"LaterRowShorterThanFirst", [](FWeatherModel& M) { M.Weights[4].Pop(); },
+                               TEXT("the first 6 rows of 'weights' must have at least 7 values, as many as row 1; row 5 has 6")},
+                    FShapeCase{"ShortBias", [](FWeatherModel& M) { M.Bias.Pop(); },
+                               TEXT("'bias' must have at least 7 values, as many as row 1 of 'weights'; it has 6")},
+                    FShapeCase{"ShortYMean", [](FWeatherModel& M) { M.YMean.Pop(); },
+                               TEXT("'y_mean' must have at least 7 values, as many as row 1 of 'weights'; it has 6")},
+                    FShapeCase{"ShortYStd", [](FWeatherModel& M) { M.YStd.Pop(); },
+                               TEXT("'y_std' must have at least 7 values, as many as row 1 of 'weights'; it has 6")}),
+    [](const testing::TestParamInfo<FShapeCase>& Info) { return Info.param.Name; });
 
 TEST(WeatherModelView, ExtraRowsAndEntriesAreAllowed)
 {

@@ -4,7 +4,7 @@
 #include "Interfaces/IPluginManager.h"
 #include "Plugin.h"
 
-class FProjectDescriptor;
+struct FProjectDescriptor;
 
 // The project's plug-ins: found by their descriptors under the project's Plugins/ folder.
 class FPluginManager : public IPluginManager

@@ -484,7 +484,12 @@ public:
 	{
 		DestroyRange(0, ArrayNum);
 		ArrayNum = 0;
-		Reserve(NewSize);
+		// Reserving nothing never grows; left to Reserve, GCC 12 at -O3 reports a false overflow in
+		// the move loop, which it cannot see runs over no elements.
+		if (NewSize != 0)
+		{
+			Reserve(NewSize);
+		}
 	}
 
 	void Reserve(int32 Number)
