@@ -1,11 +1,13 @@
 // Loading a level of 10,000 actors against one of 1,000: parsing the text and building the world
 // (spawning, components, properties, attachment, the timeline) must grow linearly.
 
-#include "EngineBenchmarkMain.h"
+#include "BaselineRatioReporter.h"
 
 #include "Content/LevelLoader.h"
 #include "Content/LevelParser.h"
 #include "Engine/World.h"
+#include "Logging/LogCategoryRegistry.h"
+#include "TestEngine.h"
 #include "UObject/GarbageCollection.h"
 
 namespace
@@ -81,5 +83,10 @@ BENCHMARK(LevelLoad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-	return RunEngineBenchmarks(argc, argv, {{"LevelLoad/10000", "LevelLoad/1000"}});
+	FTestEngine::Start();
+	// Each world's collection would log between the runs.
+	FLogCategoryRegistry::Get().ProcessLogCommands(TEXT("global Warning"));
+	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(argc, argv, {{"LevelLoad/10000", "LevelLoad/1000"}});
+	FTestEngine::Stop();
+	return ExitCode;
 }

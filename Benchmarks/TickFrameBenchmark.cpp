@@ -1,11 +1,13 @@
 // A world frame of 10,000 ticking components against a frame of 1,000, and registering and
 // unregistering that many tick functions: both must grow linearly with the number that tick.
 
-#include "EngineBenchmarkMain.h"
+#include "BaselineRatioReporter.h"
 
 #include "Components/ActorComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "Logging/LogCategoryRegistry.h"
+#include "TestEngine.h"
 #include "UObject/GarbageCollection.h"
 
 namespace
@@ -71,6 +73,11 @@ BENCHMARK(TickReregistration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv)
 {
-	return RunEngineBenchmarks(argc, argv,
-	                           {{"TickFrame/10000", "TickFrame/1000"}, {"TickReregistration/10000", "TickReregistration/1000"}});
+	FTestEngine::Start();
+	// Each world's collection would log between the runs.
+	FLogCategoryRegistry::Get().ProcessLogCommands(TEXT("global Warning"));
+	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(
+	    argc, argv, {{"TickFrame/10000", "TickFrame/1000"}, {"TickReregistration/10000", "TickReregistration/1000"}});
+	FTestEngine::Stop();
+	return ExitCode;
 }

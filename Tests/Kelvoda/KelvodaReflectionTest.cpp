@@ -191,11 +191,15 @@ TEST(KelvodaReflection, WeatherConditionIsAnEnumClassOfSevenValues)
 	ASSERT_NE(Enum, nullptr);
 	EXPECT_EQ(Enum->GetCppForm(), UEnumCppForm::EnumClass);
 	const TCHAR* const Names[] = {TEXT("Clear"), TEXT("Cloudy"), TEXT("Rain"), TEXT("Snow"), TEXT("Storm"), TEXT("Fog"), TEXT("Drought")};
-	ASSERT_EQ(Enum->NumEnums(), int32(UE_ARRAY_COUNT(Names)));
-	for (int32 Value = 0; Value < int32(UE_ARRAY_COUNT(Names)); ++Value)
+	const int32 Count = int32(UE_ARRAY_COUNT(Names));
+	// The seven values keep their numbers; the engine's hidden last entry follows them.
+	ASSERT_EQ(Enum->NumEnums(), Count + 1);
+	for (int32 Value = 0; Value < Count; ++Value)
 	{
 		EXPECT_EQ(Enum->GetNameStringByValue(Value), Names[Value]);
 	}
+	EXPECT_EQ(Enum->GetNameStringByIndex(Count), TEXT("EWeatherCondition_MAX"));
+	EXPECT_EQ(Enum->GetValueByIndex(Count), Count);
 }
 
 TEST(KelvodaScriptCall, PredictWeatherByNameReturnsTheRecord)

@@ -1,7 +1,6 @@
 #include "GameArguments.h"
 
-#include "Content/ContentTokenizer.h"
-#include "Content/LevelPlayback.h"
+#include "Content/PlayableLevel.h"
 
 namespace
 {
@@ -13,23 +12,20 @@ namespace
 			OutProblem = FString::Printf(TEXT("unknown option '%s'"), *Argument);
 			return false;
 		}
-		if (OutArguments.bHasFrames)
+		if (OutArguments.Frames.IsSet())
 		{
 			OutProblem = TEXT("-frames is given twice");
 			return false;
 		}
 		const FString Count = Argument.Mid(FramesPrefix.Len());
-		if (!FContentTokenizer::ParseCount(Count, OutArguments.Frames))
+		int32 Frames = 0;
+		FString Problem;
+		if (!FPlayableLevel::ParseFrames(Count, Frames, Problem))
 		{
-			OutProblem = FString::Printf(TEXT("-frames=%s: the number of frames is a whole number, 0 or more"), *Count);
+			OutProblem = FString::Printf(TEXT("-frames=%s: %s"), *Count, *Problem);
 			return false;
 		}
-		if (OutArguments.Frames > FLevelPlayback::MaxFrames)
-		{
-			OutProblem = FString::Printf(TEXT("-frames=%s: too many frames; pass %s"), *Count, *FLevelPlayback::DescribeMaxFrames());
-			return false;
-		}
-		OutArguments.bHasFrames = true;
+		OutArguments.Frames = Frames;
 		return true;
 	}
 

@@ -11,8 +11,7 @@ struct FGameArguments
 	FString LevelPath;
 
 	// -frames=N; otherwise the level's own count.
-	bool bHasFrames = false;
-	int32 Frames = 0;
+	TOptional<int32> Frames;
 
 	// The whole command line after the program's name, for FCommandLine.
 	FString CommandLine;

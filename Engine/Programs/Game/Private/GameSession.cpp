@@ -1,20 +1,18 @@
 #include "GameSession.h"
 
-#include "Content/ContentAssetLoader.h"
 #include "Content/ContentMountPoints.h"
-#include "Content/LevelLoader.h"
-#include "Content/LevelPlayback.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "EngineGlobals.h"
 #include "HAL/PlatformOutputDevices.h"
+#include "Interfaces/IPluginManager.h"
 #include "Misc/CommandLine.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
-#include "ProjectDescriptorFile.h"
+#include "ProjectDescriptor.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -46,7 +44,7 @@ int32 FGameSession::Run(int32 ArgC, const char* const* ArgV)
 		return 2;
 	}
 	FGameSession Session(Arguments);
-	const bool bPlayed = Session.Boot() && Session.MountContent() && Session.LoadModules() && Session.LoadLevelDescription() &&
+	const bool bPlayed = Session.Boot() && Session.ConfigurePlugins() && Session.LoadModules() && Session.LoadLevelDescription() &&
 	                     Session.StartWorld() && Session.DecideFrames() && Session.Play();
 	Session.Shutdown();
 	return bPlayed ? 0 : 1;
@@ -77,52 +75,45 @@ bool FGameSession::Boot()
 	return true;
 }
 
-bool FGameSession::MountContent()
+bool FGameSession::ConfigurePlugins()
 {
-	// /Game/ is the project's Content/ folder from the start; the enabled plug-ins are mounted here.
-	FContentMountPoints& Mounts = FContentMountPoints::Get();
-
-	FProjectDescriptorFile Project;
-	FString Problem;
-	if (!FProjectDescriptorFile::Load(FPaths::GetProjectFilePath(), Project, Problem))
+	FProjectDescriptor Project;
+	FText Problem;
+	if (!Project.Load(FPaths::GetProjectFilePath(), Problem))
 	{
-		return Fail(FString::Printf(TEXT("%s: %s"), *FPaths::GetProjectFilePath(), *Problem));
+		return Fail(Problem.ToString());
 	}
-	ModulesToLoad = Project.ModuleNames;
-	for (const FString& Plugin : Project.EnabledPlugins)
-	{
-		const FString PluginDir = FPaths::ProjectPluginsDir() / Plugin;
-		const FString PluginFile = PluginDir / (Plugin + TEXT(".uplugin"));
-		if (!FPaths::FileExists(PluginFile))
-		{
-			UE_LOG(LogKelvodaGame, Warning, TEXT("Plug-in %s is enabled but %s does not exist; it is not loaded"), *Plugin,
-			       *FContentMountPoints::DisplayPath(PluginFile));
-			continue;
-		}
-		FProjectDescriptorFile Descriptor;
-		if (!FProjectDescriptorFile::Load(PluginFile, Descriptor, Problem))
-		{
-			return Fail(FString::Printf(TEXT("%s: %s"), *FContentMountPoints::DisplayPath(PluginFile), *Problem));
-		}
-		if (Descriptor.bCanContainContent)
-		{
-			Mounts.RegisterMountPoint(TEXT("/") + Plugin + TEXT("/"), PluginDir / TEXT("Content/"));
-		}
-		ModulesToLoad.Append(Descriptor.ModuleNames);
-	}
-	return true;
+	ProjectModules = Project.Modules;
+	// /Game/ is the project's Content/ folder from the start; each enabled plug-in's is mounted here.
+	FContentMountPoints* Mounts = &FContentMountPoints::Get();
+	IPluginManager::Get().SetRegisterMountPointDelegate(
+	    IPluginManager::FRegisterMountPointDelegate::CreateRaw(Mounts, &FContentMountPoints::RegisterMountPoint));
+	// The plug-in manager has logged what is wrong with the plug-ins.
+	return IPluginManager::Get().ConfigureEnabledPlugins();
 }
 
 bool FGameSession::LoadModules()
 {
-	for (const FString& Module : ModulesToLoad)
+	for (int32 Phase = 0; Phase < ELoadingPhase::Max; ++Phase)
 	{
-		if (!FModuleManager::Get().LoadModule(FName(*Module)))
+		const ELoadingPhase::Type LoadingPhase = ELoadingPhase::Type(Phase);
+		for (const FModuleDescriptor& Module : ProjectModules)
 		{
-			return Fail(
-			    FString::Printf(TEXT("module %s, named by the project's descriptors, is not linked into this executable"), *Module));
+			if (Module.LoadingPhase != LoadingPhase || !Module.IsLoadedInCurrentConfiguration())
+			{
+				continue;
+			}
+			if (!FModuleManager::Get().LoadModule(Module.Name))
+			{
+				return Fail(FString::Printf(TEXT("module %s, named by the project's descriptor, is not linked into this executable"),
+				                            *Module.Name.ToString()));
+			}
+			UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module.Name.ToString());
 		}
-		UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module);
+		if (!IPluginManager::Get().LoadModulesForEnabledPlugins(LoadingPhase))
+		{
+			return false;
+		}
 	}
 	ProcessNewlyLoadedUObjects();
 	return true;
@@ -138,11 +129,12 @@ bool FGameSession::LoadLevelDescription()
 		         "pass a level such as /Game/Maps/Sample"));
 	}
 	FContentError Error;
-	if (!FContentAssetLoader::LoadLevel(LevelPath, Level, Error))
+	if (!Level.Read(LevelPath, Error))
 	{
 		return Fail(Error.ToString());
 	}
-	UE_LOG(LogKelvodaGame, Log, TEXT("Level %s: %d actors, %d timeline entries"), *LevelPath, Level.Actors.Num(), Level.Timeline.Num());
+	UE_LOG(LogKelvodaGame, Log, TEXT("Level %s: %d actors, %d timeline entries"), *LevelPath, Level.NumActors(),
+	       Level.NumTimelineEntries());
 	return true;
 }
 
@@ -151,7 +143,7 @@ bool FGameSession::StartWorld()
 	GameEngine = NewObject<UGameEngine>(GetTransientPackage());
 	GameEngine->AddToRoot();
 	GameEngine->bUseFixedFrameRate = true;
-	GameEngine->FixedFrameRate = float(FLevelPlayback::FramesPerSecond);
+	GameEngine->FixedFrameRate = float(FPlayableLevel::FramesPerSecond);
 	GEngine = GameEngine;
 	GameEngine->Init(nullptr);
 	World = GameEngine->GetGameWorld();
@@ -160,7 +152,7 @@ bool FGameSession::StartWorld()
 		return Fail(TEXT("the engine started without a game world"));
 	}
 	FContentError Error;
-	if (!FLevelLoader::Load(World, Level, Objects, Timeline, Error))
+	if (!Level.Build(World, Error))
 	{
 		return Fail(Error.ToString());
 	}
@@ -169,9 +161,8 @@ bool FGameSession::StartWorld()
 
 bool FGameSession::DecideFrames()
 {
-	FramesToPlay = FLevelPlayback::FramesToPlay(Timeline, Arguments.bHasFrames, Arguments.Frames);
 	FContentError Error;
-	if (!FLevelPlayback::CheckPlayable(Timeline, FramesToPlay, Error))
+	if (!Level.DecideFrames(Arguments.Frames, FramesToPlay, Error))
 	{
 		return Fail(Error.ToString());
 	}
@@ -180,11 +171,11 @@ bool FGameSession::DecideFrames()
 
 bool FGameSession::Play()
 {
-	UE_LOG(LogKelvodaGame, Display, TEXT("Playing %s for %d frames"), *Timeline.File, FramesToPlay);
+	UE_LOG(LogKelvodaGame, Display, TEXT("Playing %s for %d frames"), *Level.GetFile(), FramesToPlay);
 	GameEngine->Start();
 	FContentError Error;
-	const bool bPlayed = FLevelPlayback::Play(
-	    World, Timeline, FramesToPlay, [](const FString& Line) { UE_LOG(LogKelvodaGame, Display, TEXT("%s"), *Line); }, Error);
+	const bool bPlayed = Level.Play(
+	    World, FramesToPlay, [](const FString& Line) { UE_LOG(LogKelvodaGame, Display, TEXT("%s"), *Line); }, Error);
 	if (!bPlayed)
 	{
 		return Fail(Error.ToString());

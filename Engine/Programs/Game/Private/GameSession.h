@@ -1,10 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Content/LevelDescription.h"
-#include "Content/LevelObjects.h"
-#include "Content/LevelTimeline.h"
+#include "Content/PlayableLevel.h"
 #include "GameArguments.h"
+#include "ModuleDescriptor.h"
 
 class UWorld;
 class UGameEngine;
@@ -23,7 +22,7 @@ private:
 	explicit FGameSession(const FGameArguments& InArguments);
 
 	bool Boot();
-	bool MountContent();
+	bool ConfigurePlugins();
 	bool LoadModules();
 	bool LoadLevelDescription();
 	bool StartWorld();
@@ -34,11 +33,9 @@ private:
 	bool Fail(const FString& Message);
 
 	FGameArguments Arguments;
-	// The project's modules, then those of its enabled plug-ins.
-	TArray<FString> ModulesToLoad;
-	FLevelDescription Level;
-	FLevelObjects Objects;
-	FLevelTimeline Timeline;
+	// The project's own; those of its plug-ins are the plug-in manager's.
+	TArray<FModuleDescriptor> ProjectModules;
+	FPlayableLevel Level;
 	int32 FramesToPlay = 0;
 	UWorld* World = nullptr;
 	UGameEngine* GameEngine = nullptr;

@@ -89,6 +89,13 @@ std::vector<std::string> FPropertyParamsWriter::TypeFunctions(const FPropertyTyp
 			return {"StructFunc = &StaticStruct<" + Type.TypeName + ">"};
 		case EPropertyKind::Enum:
 			return {"EnumFunc = &StaticEnum<" + Type.TypeName + ">"};
+		case EPropertyKind::Byte:
+			// A byte that stands for an enumeration: TEnumAsByte<>.
+			if (!Type.TypeName.empty())
+			{
+				return {"EnumFunc = &StaticEnum<" + Type.TypeName + ">"};
+			}
+			return {};
 		case EPropertyKind::Delegate:
 		case EPropertyKind::MulticastDelegate:
 			return {"SignatureFunc = &" + FCodeNames::DelegateFunction(Type.Module, Type.TypeName)};

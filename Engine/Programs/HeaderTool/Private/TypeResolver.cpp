@@ -185,7 +185,8 @@ FTypeResolver::FResult FTypeResolver::ResolveEnumAsByte(const FTypeDesc& Type) c
 	{
 		return Unsupported("TEnumAsByte takes one reflected enumeration");
 	}
-	return Supported(Type, EPropertyKind::Enum, Enum.Name);
+	// The engine holds it in a byte property that knows its enumeration.
+	return Supported(Type, EPropertyKind::Byte, Enum.Name);
 }
 
 FTypeResolver::FResult FTypeResolver::ResolveArray(const FTypeDesc& Type) const

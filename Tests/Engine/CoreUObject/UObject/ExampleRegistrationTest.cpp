@@ -166,7 +166,12 @@ TEST(ExampleRegistration, EnumNamesValuesAndForms)
 	UEnum* Enum = StaticEnum<EExampleMood>();
 	ASSERT_NE(Enum, nullptr);
 	EXPECT_EQ(FindObject<UEnum>(nullptr, TEXT("/Script/Example.EExampleMood")), Enum);
-	EXPECT_EQ(Enum->NumEnums(), 2);
+	// Calm, Angry and the hidden last entry, one past the largest value.
+	EXPECT_EQ(Enum->NumEnums(), 3);
+	EXPECT_EQ(Enum->GetNameByIndex(2), FName(TEXT("EExampleMood::EExampleMood_MAX")));
+	EXPECT_EQ(Enum->GetNameStringByIndex(2), TEXT("EExampleMood_MAX"));
+	EXPECT_EQ(Enum->GetValueByIndex(2), 2);
+	EXPECT_TRUE(Enum->ContainsExistingMax());
 	EXPECT_EQ(Enum->GetCppForm(), UEnumCppForm::EnumClass);
 	EXPECT_EQ(Enum->CppType, TEXT("EExampleMood"));
 	EXPECT_EQ(Enum->GetNameByValue(int64(EExampleMood::Angry)), FName(TEXT("EExampleMood::Angry")));
@@ -183,6 +188,7 @@ TEST(ExampleRegistration, EnumNamesValuesAndForms)
 	EXPECT_EQ(Kind->GetValueByName(TEXT("Second")), -2);
 	EXPECT_EQ(Kind->GetNameStringByValue(1000), TEXT("Big"));
 	EXPECT_EQ(Kind->GetMaxEnumValue(), 1001);
+	EXPECT_EQ(Kind->GetNameStringByValue(1001), TEXT("ETestKind_MAX"));
 }
 
 TEST(ExampleRegistration, StructUsesTheTypesOwnOperations)

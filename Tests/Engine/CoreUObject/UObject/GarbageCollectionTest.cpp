@@ -216,13 +216,13 @@ TEST_F(GarbageCollectionTest, RootedObjectsRefuseToBeGarbage)
 TEST_F(GarbageCollectionTest, ReflectionObjectsAndDefaultsSurvive)
 {
 	CollectGarbage();
-	EXPECT_NE(FindObject<UClass>(nullptr, TEXT("/Script/CoreUObjectTests.GcTestNode")), nullptr);
+	EXPECT_NE(FindObject<UClass>(nullptr, TEXT("/Script/CoreUObjectTestTypes.GcTestNode")), nullptr);
 	EXPECT_NE(UOwnerTestObject::StaticClass()->GetDefaultObject(false), nullptr);
 	EXPECT_NE(GetDefault<UOwnerTestObject>()->Component, nullptr);
 	EXPECT_TRUE(IsValid(GetDefault<UOwnerTestObject>()->Component));
 	EXPECT_NE(FindPackage(nullptr, TEXT("/Script/Example")), nullptr);
 	EXPECT_NE(StaticEnum<ETestKind>(), nullptr);
-	EXPECT_EQ(FindObject<UEnum>(nullptr, TEXT("/Script/CoreUObjectTests.ETestKind")), StaticEnum<ETestKind>());
+	EXPECT_EQ(FindObject<UEnum>(nullptr, TEXT("/Script/CoreUObjectTestTypes.ETestKind")), StaticEnum<ETestKind>());
 }
 
 TEST(GarbageCollectionDeathTest, AnOverrideThatSkipsTheBaseBeginDestroyIsFatal)

@@ -66,8 +66,8 @@ TEST_F(SoftObjectPtrTest, LoadSynchronousAsksTheLoader)
 	EXPECT_EQ(Requested[0], TEXT("/Game/Loaded.Asset"));
 	EXPECT_EQ(LoadObject<UGcTestNode>(nullptr, TEXT("/Game/Loaded.Asset")), Loaded);
 
-	TSoftClassPtr<UObject> SoftClass(FSoftObjectPath(TEXT("/Script/CoreUObjectTests.GcTestNode")));
+	TSoftClassPtr<UObject> SoftClass(FSoftObjectPath(TEXT("/Script/CoreUObjectTestTypes.GcTestNode")));
 	EXPECT_EQ(SoftClass.Get(), UGcTestNode::StaticClass());
-	TSoftClassPtr<UExampleObject> WrongBase(FSoftObjectPath(TEXT("/Script/CoreUObjectTests.GcTestNode")));
+	TSoftClassPtr<UExampleObject> WrongBase(FSoftObjectPath(TEXT("/Script/CoreUObjectTestTypes.GcTestNode")));
 	EXPECT_EQ(WrongBase.Get(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Content/ContentAssetLoader.h"
 #include "Content/ContentMountPoints.h"
+#include "Content/LevelDescription.h"
 #include "ContentTestDataAsset.h"
 #include "ContentTestHelpers.h"
 #include "TemporaryDirectory.h"

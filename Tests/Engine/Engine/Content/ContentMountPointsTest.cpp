@@ -140,54 +140,14 @@ TEST(ContentMountPointsDefaults, GameIsTheProjectContentFolder)
 	EXPECT_EQ(Utf8(File.DisplayPath), "Content/Maps/Sample.level");
 }
 
-namespace
+TEST_F(ContentMountPoints, ARegistrationOfGameOverridesTheProjectContent)
 {
-	// A project in a temporary folder with one plug-in that has content and one that has no descriptor.
-	class ContentMountPointsPlugins : public testing::Test
-	{
-	protected:
-		FTemporaryDirectory Temp;
-
-		void SetUp() override
-		{
-			Touch("Project.uproject");
-			Touch("Plugins/Lamp/Lamp.uplugin");
-			Touch("Plugins/Lamp/Content/Bulb.asset");
-			Touch("Plugins/Stray/Content/Bulb.asset");
-			FPaths::SetProjectFilePath(Temp.Path("Project.uproject"));
-		}
-
-		void TearDown() override { FPaths::SetProjectFilePath(FString()); }
-
-		void Touch(const std::string& Relative) const { Temp.WriteBytes(Relative, "\n"); }
-	};
-}
-
-TEST_F(ContentMountPointsPlugins, APluginWithContentIsMountedUnderItsName)
-{
+	FContentMountPoints::Get().RegisterMountPoint(TEXT("/Game/"), Text(Dir.c_str()));
 	FContentAssetFile File;
 	FString Problem;
-	ASSERT_TRUE(FContentMountPoints::Get().Resolve(TEXT("/Lamp/Bulb.Bulb"), File, Problem)) << Utf8(Problem);
-	EXPECT_EQ(Utf8(File.DisplayPath), "Plugins/Lamp/Content/Bulb.asset");
-	EXPECT_TRUE(FContentMountPoints::Get().IsMounted(TEXT("/Lamp/")));
-}
-
-TEST_F(ContentMountPointsPlugins, AFolderWithoutDescriptorIsNoPlugin)
-{
-	FContentAssetFile File;
-	FString Problem;
-	EXPECT_FALSE(FContentMountPoints::Get().Resolve(TEXT("/Stray/Bulb.Bulb"), File, Problem));
-	EXPECT_EQ(Utf8(Problem), "'/Stray/Bulb.Bulb': no content is mounted at /Stray/ (use /Game/ or a plug-in's name)");
-}
-
-TEST_F(ContentMountPointsPlugins, ARegistrationOverridesTheDefault)
-{
-	const std::string Elsewhere = (Temp.GetRoot() / "Plugins" / "Stray" / "Content").string() + "/";
-	FContentMountPoints::Get().RegisterMountPoint(TEXT("/Lamp/"), Text(Elsewhere.c_str()));
-	FContentAssetFile File;
-	FString Problem;
-	const bool bResolved = FContentMountPoints::Get().Resolve(TEXT("/Lamp/Bulb.Bulb"), File, Problem);
-	FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/Lamp/"));
+	const bool bResolved = FContentMountPoints::Get().Resolve(TEXT("/Game/Items/Stone.Stone"), File, Problem);
+	FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/Game/"));
 	ASSERT_TRUE(bResolved) << Utf8(Problem);
-	EXPECT_EQ(Utf8(File.DisplayPath), "Plugins/Stray/Content/Bulb.asset");
+	EXPECT_EQ(Utf8(File.FilePath), Dir + "Items/Stone.asset");
+	EXPECT_TRUE(FContentMountPoints::Get().IsMounted(TEXT("/Game/")));
 }

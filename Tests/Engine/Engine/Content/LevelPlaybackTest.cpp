@@ -1,4 +1,5 @@
 #include "Content/LevelPlayback.h"
+#include "Content/PlayableLevel.h"
 #include "ContentTestComponent.h"
 #include "ContentTestHelpers.h"
 #include "ContentWorldFixture.h"
@@ -95,8 +96,8 @@ TEST_F(ContentLevelPlayback, RefusesMoreFramesThanTheLoopPlays)
 {
 	LoadOrFail(Ticker);
 	FContentError Error;
-	EXPECT_TRUE(FLevelPlayback::CheckPlayable(Timeline, FLevelPlayback::MaxFrames, Error));
-	EXPECT_FALSE(FLevelPlayback::CheckPlayable(Timeline, FLevelPlayback::MaxFrames + 1, Error));
+	EXPECT_TRUE(FLevelPlayback::CheckPlayable(Timeline, FPlayableLevel::MaxFrames, Error));
+	EXPECT_FALSE(FLevelPlayback::CheckPlayable(Timeline, FPlayableLevel::MaxFrames + 1, Error));
 	EXPECT_EQ(Utf8(Error.ToString()),
 	          "Content/Maps/Test.level: 5184001 frames cannot be played: play at most 5184000 frames (a day at 60 frames a second)");
 }

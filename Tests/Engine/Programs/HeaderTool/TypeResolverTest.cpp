@@ -101,7 +101,7 @@ namespace
 	        FSupportedCase{"EReason::Type", "Enum", "EReason::Type", "EnumFunc=&StaticEnum<EReason::Type>", ""},
 	        FSupportedCase{"EEndPlayReason::Type", "Enum", "EEndPlayReason::Type", "EnumFunc=&StaticEnum<EEndPlayReason::Type>", ""},
 	        FSupportedCase{"ECollisionChannel", "Enum", "ECollisionChannel", "EnumFunc=&StaticEnum<ECollisionChannel>", ""},
-	        FSupportedCase{"TEnumAsByte<EMood>", "Enum", "TEnumAsByte<EMood>", "EnumFunc=&StaticEnum<EMood>", ""},
+	        FSupportedCase{"TEnumAsByte<EMood>", "Byte", "TEnumAsByte<EMood>", "EnumFunc=&StaticEnum<EMood>", ""},
 	        FSupportedCase{"FRecord", "Struct", "FRecord", "StructFunc=&StaticStruct<FRecord>", ""},
 	        FSupportedCase{"FTransform", "Struct", "FTransform", "StructFunc=&StaticStruct<FTransform>", ""},
 	        FSupportedCase{"FOnActorDestroyed", "MulticastDelegate", "FOnActorDestroyed",
@@ -125,7 +125,7 @@ namespace
 	        FSupportedCase{"TArray<float>", "Array", "TArray<float>", "", "Float"},
 	        FSupportedCase{"TArray<TObjectPtr<AActor>>", "Array", "TArray<TObjectPtr<AActor>>", "ClassFunc=&AActor::StaticClass", "Object"},
 	        FSupportedCase{"TArray<FRecord>", "Array", "TArray<FRecord>", "StructFunc=&StaticStruct<FRecord>", "Struct"},
-	        FSupportedCase{"TArray<TEnumAsByte<EMood>>", "Array", "TArray<TEnumAsByte<EMood>>", "EnumFunc=&StaticEnum<EMood>", "Enum"}),
+	        FSupportedCase{"TArray<TEnumAsByte<EMood>>", "Array", "TArray<TEnumAsByte<EMood>>", "EnumFunc=&StaticEnum<EMood>", "Byte"}),
 	    [](const testing::TestParamInfo<FSupportedCase>& Info) { return "Case" + std::to_string(Info.index); });
 
 	struct FRefusedCase

@@ -1,9 +1,47 @@
 #include "UObject/Enum.h"
 
-void UEnum::SetEnums(TArray<TPair<FName, int64>>&& InNames, UEnumCppForm::Type InCppForm)
+void UEnum::SetEnums(TArray<TPair<FName, int64>>&& InNames, UEnumCppForm::Type InCppForm, bool bAddMaxKeyIfMissing)
 {
 	Names = MoveTemp(InNames);
 	CppForm = InCppForm;
+	if (bAddMaxKeyIfMissing && !ContainsExistingMax())
+	{
+		const FName MaxName = MaxEnumName();
+		Names.Add(TPair<FName, int64>(MaxName, GetMaxEnumValue()));
+	}
+}
+
+FString UEnum::GenerateEnumPrefix() const
+{
+	FString Prefix;
+	for (int32 Index = 0; Index < Names.Num(); ++Index)
+	{
+		const FString Name = ShortName(Names[Index].Key.ToString());
+		if (Index == 0)
+		{
+			Prefix = Name;
+			continue;
+		}
+		int32 Common = 0;
+		while (Common < Prefix.Len() && Common < Name.Len() && Prefix[Common] == Name[Common])
+		{
+			++Common;
+		}
+		Prefix = Prefix.Left(Common);
+	}
+	const int32 Underscore = Prefix.Find(TEXT("_"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+	return Underscore > 0 ? Prefix.Left(Underscore) : GetName();
+}
+
+FName UEnum::MaxEnumName() const
+{
+	const FString Entry = GenerateEnumPrefix() + TEXT("_MAX");
+	return FName(CppForm == UEnumCppForm::Regular ? Entry : GetName() + TEXT("::") + Entry);
+}
+
+bool UEnum::ContainsExistingMax() const
+{
+	return Names.Num() > 0 && ShortName(Names.Last().Key.ToString()).EndsWith(TEXT("_MAX"), ESearchCase::CaseSensitive);
 }
 
 FString UEnum::ShortName(const FString& FullName)
@@ -86,12 +124,21 @@ int32 UEnum::GetIndexByValue(int64 Value) const
 
 int64 UEnum::GetMaxEnumValue() const
 {
-	int64 Max = 0;
+	if (ContainsExistingMax())
+	{
+		return Names.Last().Value;
+	}
+	// One past the largest value; 0 for no values.
+	if (Names.Num() == 0)
+	{
+		return 0;
+	}
+	int64 Max = Names[0].Value;
 	for (const TPair<FName, int64>& Entry : Names)
 	{
 		Max = Entry.Value > Max ? Entry.Value : Max;
 	}
-	return Names.Num() > 0 ? Max + 1 : 0;
+	return Max + 1;
 }
 
 FText UEnum::GetDisplayNameTextByValue(int64 Value) const

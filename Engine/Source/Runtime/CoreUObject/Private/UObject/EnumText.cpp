@@ -3,6 +3,15 @@
 #include "PropertyText.h"
 #include "UObject/Enum.h"
 
+namespace
+{
+	// The hidden last entry counts the values; no object holds it, so text never names it.
+	bool IsHiddenMax(const UEnum* Enum, int32 Index)
+	{
+		return Index != INDEX_NONE && Index == Enum->NumEnums() - 1 && Enum->ContainsExistingMax();
+	}
+}
+
 namespace UE::PropertyText
 {
 	FString ExportEnumValue(const UEnum* Enum, int64 Value)
@@ -21,10 +30,10 @@ namespace UE::PropertyText
 		if (Index != INDEX_NONE)
 		{
 			OutValue = Enum->GetValueByIndex(Index);
-			return true;
+			return !IsHiddenMax(Enum, Index);
 		}
 		int64 Number = 0;
-		if (ParseSigned(Word, Number) && Enum->IsValidEnumValue(Number))
+		if (ParseSigned(Word, Number) && Enum->IsValidEnumValue(Number) && !IsHiddenMax(Enum, Enum->GetIndexByValue(Number)))
 		{
 			OutValue = Number;
 			return true;

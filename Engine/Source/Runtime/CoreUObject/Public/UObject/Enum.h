@@ -11,9 +11,12 @@ class COREUOBJECT_API UEnum : public UField
 public:
 	UEnum() = default;
 
-	void SetEnums(TArray<TPair<FName, int64>>&& InNames, UEnumCppForm::Type InCppForm);
+	// Adds the engine's hidden last entry, one past the largest value, unless an entry ending in
+	// "_MAX" is there already.
+	void SetEnums(TArray<TPair<FName, int64>>&& InNames, UEnumCppForm::Type InCppForm, bool bAddMaxKeyIfMissing = true);
 	UEnumCppForm::Type GetCppForm() const { return CppForm; }
 
+	// Counts the hidden last entry.
 	int32 NumEnums() const { return Names.Num(); }
 	FName GetNameByIndex(int32 Index) const;
 	int64 GetValueByIndex(int32 Index) const;
@@ -26,7 +29,13 @@ public:
 	int32 GetIndexByName(FName InName) const;
 	int32 GetIndexByValue(int64 Value) const;
 	bool IsValidEnumValue(int64 Value) const { return GetIndexByValue(Value) != INDEX_NONE; }
+	// The largest value, the hidden last entry's where there is one.
 	int64 GetMaxEnumValue() const;
+	// The last entry is the hidden "<Prefix>_MAX": see GenerateEnumPrefix.
+	bool ContainsExistingMax() const;
+	// The enumerators' common prefix up to its last '_' ("ECC" for ECC_WorldStatic, ECC_Pawn), or
+	// the enumeration's name when they share none.
+	FString GenerateEnumPrefix() const;
 	// The short name: display names are not kept.
 	FText GetDisplayNameTextByValue(int64 Value) const;
 	FText GetDisplayNameTextByIndex(int32 Index) const;
@@ -36,6 +45,8 @@ public:
 
 private:
 	static FString ShortName(const FString& FullName);
+	// "Prefix_MAX", qualified with the enumeration's name unless its enumerators are plain.
+	FName MaxEnumName() const;
 
 	TArray<TPair<FName, int64>> Names;
 	UEnumCppForm::Type CppForm = UEnumCppForm::Regular;

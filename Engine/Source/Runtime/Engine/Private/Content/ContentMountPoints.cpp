@@ -126,15 +126,8 @@ bool FContentMountPoints::FindMount(const FString& RootName, FMount& OutMount) c
 		}
 	}
 	OutMount.RootName = RootName;
-	if (RootName.Equals(TEXT("Game")))
-	{
-		OutMount.ContentDir = FPaths::ProjectContentDir();
-		return true;
-	}
-	const FString PluginDir = FPaths::ProjectPluginsDir() / RootName;
-	OutMount.ContentDir = PluginDir / TEXT("Content/");
-	return IsSafeSegment(RootName) && FPaths::FileExists(PluginDir / (RootName + TEXT(".uplugin"))) &&
-	       FPaths::DirectoryExists(OutMount.ContentDir);
+	OutMount.ContentDir = FPaths::ProjectContentDir();
+	return RootName.Equals(TEXT("Game"));
 }
 
 bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& OutFile, FString& OutProblem) const

@@ -2,7 +2,7 @@
 
 #include "Content/ContentTokenizer.h"
 #include "Content/ContentTransformText.h"
-#include "Content/LevelPlayback.h"
+#include "Content/PlayableLevel.h"
 #include "Content/TimelineEntryParser.h"
 
 namespace
@@ -356,10 +356,10 @@ namespace
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("Frames: '%s' is not a number of frames (0 or more)"), *Line.Rest));
 			}
-			if (Level.Frames > FLevelPlayback::MaxFrames)
+			if (Level.Frames > FPlayableLevel::MaxFrames)
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("Frames: %d is more than a level can play; give %s"), Level.Frames,
-				                                       *FLevelPlayback::DescribeMaxFrames()));
+				                                       *FPlayableLevel::DescribeMaxFrames()));
 			}
 			Level.bHasFrames = true;
 			return true;

@@ -4,11 +4,6 @@
 #include "Engine/World.h"
 #include "Misc/App.h"
 
-FString FLevelPlayback::DescribeMaxFrames()
-{
-	return FString::Printf(TEXT("at most %d frames (a day at %d frames a second)"), MaxFrames, FramesPerSecond);
-}
-
 int32 FLevelPlayback::FramesToPlay(const FLevelTimeline& Timeline, bool bHasCommandLineFrames, int32 CommandLineFrames)
 {
 	if (bHasCommandLineFrames)
@@ -20,10 +15,10 @@ int32 FLevelPlayback::FramesToPlay(const FLevelTimeline& Timeline, bool bHasComm
 
 bool FLevelPlayback::CheckPlayable(const FLevelTimeline& Timeline, int32 Frames, FContentError& OutError)
 {
-	if (Frames < 0 || Frames > MaxFrames)
+	if (Frames < 0 || Frames > FPlayableLevel::MaxFrames)
 	{
-		OutError =
-		    FContentError::At(Timeline.File, 0, FString::Printf(TEXT("%d frames cannot be played: play %s"), Frames, *DescribeMaxFrames()));
+		OutError = FContentError::At(
+		    Timeline.File, 0, FString::Printf(TEXT("%d frames cannot be played: play %s"), Frames, *FPlayableLevel::DescribeMaxFrames()));
 		return false;
 	}
 	if (!Timeline.Inputs.IsEmpty())

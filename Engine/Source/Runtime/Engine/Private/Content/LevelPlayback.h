@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Content/ContentError.h"
 #include "Content/LevelTimeline.h"
+#include "Content/PlayableLevel.h"
 #include "Templates/Function.h"
 
 class UWorld;
@@ -13,14 +14,7 @@ class UWorld;
 class ENGINE_API FLevelPlayback
 {
 public:
-	static constexpr int32 FramesPerSecond = 60;
-
-	// A day of play: frame numbers stay exact in the world's float seconds, and the frame counter
-	// far from its end.
-	static constexpr int32 MaxFrames = FramesPerSecond * 60 * 60 * 24;
-
-	// "at most 5184000 frames (a day at 60 frames a second)", for messages that refuse more.
-	static FString DescribeMaxFrames();
+	static constexpr int32 FramesPerSecond = FPlayableLevel::FramesPerSecond;
 
 	// The frames to play: the command line's count when given, else the level's, else up to the
 	// last timeline entry.

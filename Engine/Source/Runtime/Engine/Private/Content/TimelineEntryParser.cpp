@@ -1,7 +1,7 @@
 #include "Content/TimelineEntryParser.h"
 
 #include "Content/ContentTokenizer.h"
-#include "Content/LevelPlayback.h"
+#include "Content/PlayableLevel.h"
 
 namespace
 {
@@ -142,10 +142,10 @@ bool FTimelineEntryParser::Parse(const FString& Text, FTimelineEntryDescription&
 		OutProblem = FString::Printf(TEXT("'%s' is not a frame number (0 or more)"), *FrameWord);
 		return false;
 	}
-	if (OutEntry.Frame > FLevelPlayback::MaxFrames)
+	if (OutEntry.Frame > FPlayableLevel::MaxFrames)
 	{
 		OutProblem = FString::Printf(TEXT("frame %d lies beyond what a level can play; a level plays %s"), OutEntry.Frame,
-		                             *FLevelPlayback::DescribeMaxFrames());
+		                             *FPlayableLevel::DescribeMaxFrames());
 		return false;
 	}
 	FString Kind;

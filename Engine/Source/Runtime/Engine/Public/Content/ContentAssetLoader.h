@@ -2,9 +2,9 @@
 
 #include "CoreMinimal.h"
 #include "Content/ContentError.h"
-#include "Content/LevelDescription.h"
 
 class UObject;
+struct FLevelDescription;
 
 // Loads content by object path from the mounted folders: data assets become objects of their
 // reflected class, levels become descriptions for the level loader. Game thread only.
@@ -21,6 +21,7 @@ public:
 	// load leaves no object behind. Null with the error.
 	static UObject* LoadAsset(const FString& ObjectPath, FContentError& OutError);
 
-	// Reads and parses the level at ObjectPath ("/Game/Maps/Sample" or "/Game/Maps/Sample.Sample").
+	// Reads and parses the level at ObjectPath ("/Game/Maps/Sample" or "/Game/Maps/Sample.Sample"),
+	// for the level loader; programs play levels through FPlayableLevel.
 	static bool LoadLevel(const FString& ObjectPath, FLevelDescription& OutLevel, FContentError& OutError);
 };

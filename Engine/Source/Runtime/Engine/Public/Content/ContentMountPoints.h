@@ -3,11 +3,10 @@
 #include "CoreMinimal.h"
 #include "Content/ContentAssetFile.h"
 
-// The content roots: "/Game/" is the project's Content/ folder and "/<Plugin>/" each plug-in's.
-// Both are mounted from the start: /Game/ at FPaths::ProjectContentDir(), and /<Plugin>/ at
-// <ProjectPluginsDir><Plugin>/Content/ for a plug-in folder with its <Plugin>.uplugin; a
-// registration overrides them. Object paths resolve only to files inside a mounted folder.
-// Game thread only.
+// The content roots: "/Game/" is the project's Content/ folder, mounted from the start at
+// FPaths::ProjectContentDir(), and "/<Plugin>/" each plug-in's, registered by the plug-in manager
+// (IPluginManager's mount-point delegate); a registration of /Game/ overrides the project's. Object
+// paths resolve only to files inside a mounted folder. Game thread only.
 class ENGINE_API FContentMountPoints
 {
 public:
@@ -36,6 +35,6 @@ private:
 
 	TArray<FMount> Mounts;
 
-	// A registered mount, else the project's own for /Game/ or a plug-in of the project.
+	// A registered mount, else the project's own for /Game/.
 	bool FindMount(const FString& RootName, FMount& OutMount) const;
 };

@@ -164,7 +164,7 @@ struct Z_Construct_UScriptStruct_FEnumHolder_Statics
 	// Kingdom
 	static inline const UE::CodeGen::FPropertyParams Kingdom = {
 		.Name = "Kingdom",
-		.Kind = UE::CodeGen::EPropertyKind::Enum,
+		.Kind = UE::CodeGen::EPropertyKind::Byte,
 		.PropertyFlags = CPF_Edit | CPF_NativeAccessSpecifierPublic,
 		.Offset = STRUCT_OFFSET(FEnumHolder, Kingdom),
 		.Ops = &UE::CodeGen::TypeOps<TEnumAsByte<ETechKingdom>>,
@@ -174,7 +174,7 @@ struct Z_Construct_UScriptStruct_FEnumHolder_Statics
 	// Reason
 	static inline const UE::CodeGen::FPropertyParams Reason = {
 		.Name = "Reason",
-		.Kind = UE::CodeGen::EPropertyKind::Enum,
+		.Kind = UE::CodeGen::EPropertyKind::Byte,
 		.PropertyFlags = CPF_NativeAccessSpecifierPublic,
 		.Offset = STRUCT_OFFSET(FEnumHolder, Reason),
 		.Ops = &UE::CodeGen::TypeOps<TEnumAsByte<EStopReason::Type>>,

@@ -1,8 +1,6 @@
 #pragma once
 
-// Reflected types for the object system's tests, beside the header tool's Example. Their
-// generated code (TestObjects.generated.h, TestObjects.gen.cpp) is written by hand in the
-// tool's form, so these tests need no tool.
+// Reflected types for the object system's tests, beside the header tool's Example.
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"

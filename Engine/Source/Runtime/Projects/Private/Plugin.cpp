@@ -1,0 +1,23 @@
+#include "Plugin.h"
+
+#include "Misc/Paths.h"
+
+FPlugin::FPlugin(const FString& InFileName, const FPluginDescriptor& InDescriptor)
+    : Name(FPaths::GetBaseFilename(InFileName)), FileName(InFileName), Descriptor(InDescriptor)
+{
+}
+
+FString FPlugin::GetBaseDir() const
+{
+	return FPaths::GetPath(FileName);
+}
+
+FString FPlugin::GetContentDir() const
+{
+	return GetBaseDir() / TEXT("Content");
+}
+
+FString FPlugin::GetMountedAssetPath() const
+{
+	return TEXT("/") + Name + TEXT("/");
+}

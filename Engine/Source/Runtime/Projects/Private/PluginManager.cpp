@@ -1,0 +1,183 @@
+#include "PluginManager.h"
+
+#include "DescriptorFile.h"
+#include "HAL/FileManager.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "ProjectDescriptor.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogPluginManager, Log, All);
+
+IPluginManager& IPluginManager::Get()
+{
+	static FPluginManager Instance;
+	return Instance;
+}
+
+bool FPluginManager::ConfigureEnabledPlugins()
+{
+	Plugins.Reset();
+	FProjectDescriptor Project;
+	FText Problem;
+	if (FPaths::IsProjectFilePathSet() && !Project.Load(FPaths::GetProjectFilePath(), Problem))
+	{
+		UE_LOG(LogPluginManager, Error, TEXT("%s"), *Problem.ToString());
+		return false;
+	}
+	TArray<FString> FileNames;
+	FindDescriptors(FPaths::ProjectPluginsDir(), FileNames);
+	if (!ReadPlugins(FileNames))
+	{
+		return false;
+	}
+	Enable(Project);
+	Mount();
+	return true;
+}
+
+void FPluginManager::FindDescriptors(const FString& Directory, TArray<FString>& OutFileNames)
+{
+	TArray<FString> Descriptors;
+	IFileManager::Get().FindFiles(Descriptors, *(Directory / TEXT("*.uplugin")), true, false);
+	for (const FString& Descriptor : Descriptors)
+	{
+		OutFileNames.Add(Directory / Descriptor);
+	}
+	if (!Descriptors.IsEmpty())
+	{
+		return;
+	}
+	TArray<FString> Folders;
+	IFileManager::Get().FindFiles(Folders, *(Directory / TEXT("*")), false, true);
+	for (const FString& Folder : Folders)
+	{
+		FindDescriptors(Directory / Folder, OutFileNames);
+	}
+}
+
+bool FPluginManager::ReadPlugins(const TArray<FString>& FileNames)
+{
+	for (const FString& FileName : FileNames)
+	{
+		FPluginDescriptor Descriptor;
+		FText Problem;
+		if (!Descriptor.Load(FileName, Problem))
+		{
+			UE_LOG(LogPluginManager, Error, TEXT("%s"), *Problem.ToString());
+			return false;
+		}
+		const TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>(FileName, Descriptor);
+		if (const TSharedPtr<IPlugin> Earlier = FindPlugin(Plugin->GetName()))
+		{
+			UE_LOG(LogPluginManager, Error, TEXT("%s: a plug-in named %s is also at %s; rename or remove one of them"),
+			       *FDescriptorFile::DisplayName(FileName), *Plugin->GetName(),
+			       *FDescriptorFile::DisplayName(Earlier->GetDescriptorFileName()));
+			return false;
+		}
+		Plugins.Add(Plugin);
+	}
+	return true;
+}
+
+void FPluginManager::Enable(const FProjectDescriptor& Project)
+{
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		Plugin->SetEnabled(Plugin->GetDescriptor().EnabledByDefault != EPluginEnabledByDefault::Disabled);
+	}
+	for (const FPluginReferenceDescriptor& Reference : Project.Plugins)
+	{
+		const TSharedPtr<IPlugin> Plugin = FindPlugin(Reference.Name);
+		if (!Plugin)
+		{
+			if (Reference.bEnabled)
+			{
+				UE_LOG(LogPluginManager, Warning, TEXT("%s enables the plug-in %s, which is not under %s; it is left out"),
+				       *FDescriptorFile::DisplayName(FPaths::GetProjectFilePath()), *Reference.Name,
+				       *FDescriptorFile::DisplayName(FPaths::ProjectPluginsDir()));
+			}
+			continue;
+		}
+		StaticCastSharedPtr<FPlugin>(Plugin)->SetEnabled(Reference.bEnabled);
+	}
+}
+
+void FPluginManager::Mount() const
+{
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		if (Plugin->IsEnabled() && Plugin->CanContainContent())
+		{
+			RegisterMountPoint.ExecuteIfBound(Plugin->GetMountedAssetPath(), Plugin->GetContentDir());
+		}
+	}
+}
+
+bool FPluginManager::LoadModulesForEnabledPlugins(const ELoadingPhase::Type LoadingPhase)
+{
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		if (!Plugin->IsEnabled())
+		{
+			continue;
+		}
+		for (const FModuleDescriptor& Module : Plugin->GetDescriptor().Modules)
+		{
+			if (Module.LoadingPhase != LoadingPhase || !Module.IsLoadedInCurrentConfiguration())
+			{
+				continue;
+			}
+			if (!FModuleManager::Get().LoadModule(Module.Name))
+			{
+				UE_LOG(LogPluginManager, Error,
+				       TEXT("%s: module %s of plug-in %s is not linked into this program; build the game again so that it links "
+				            "the module from %s"),
+				       *FDescriptorFile::DisplayName(Plugin->GetDescriptorFileName()), *Module.Name.ToString(), *Plugin->GetName(),
+				       *FDescriptorFile::DisplayName(Plugin->GetBaseDir() / TEXT("Source") / Module.Name.ToString()));
+				return false;
+			}
+			UE_LOG(LogPluginManager, Log, TEXT("Loaded module %s of plug-in %s"), *Module.Name.ToString(), *Plugin->GetName());
+		}
+	}
+	return true;
+}
+
+TSharedPtr<IPlugin> FPluginManager::FindPlugin(const FString& Name)
+{
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		if (Plugin->GetName().Equals(Name, ESearchCase::IgnoreCase))
+		{
+			return Plugin;
+		}
+	}
+	return nullptr;
+}
+
+TArray<TSharedRef<IPlugin>> FPluginManager::GetEnabledPlugins()
+{
+	TArray<TSharedRef<IPlugin>> Enabled;
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		if (Plugin->IsEnabled())
+		{
+			Enabled.Add(Plugin);
+		}
+	}
+	return Enabled;
+}
+
+TArray<TSharedRef<IPlugin>> FPluginManager::GetDiscoveredPlugins()
+{
+	TArray<TSharedRef<IPlugin>> Discovered;
+	for (const TSharedRef<FPlugin>& Plugin : Plugins)
+	{
+		Discovered.Add(Plugin);
+	}
+	return Discovered;
+}
+
+void FPluginManager::SetRegisterMountPointDelegate(const FRegisterMountPointDelegate& Delegate)
+{
+	RegisterMountPoint = Delegate;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Interfaces/IPluginManager.h"
+#include "Plugin.h"
+
+struct FProjectDescriptor;
+
+// The project's plug-ins: found by their descriptors under the project's Plugins/ folder.
+class FPluginManager : public IPluginManager
+{
+public:
+	bool ConfigureEnabledPlugins() override;
+	bool LoadModulesForEnabledPlugins(const ELoadingPhase::Type LoadingPhase) override;
+	TSharedPtr<IPlugin> FindPlugin(const FString& Name) override;
+	TArray<TSharedRef<IPlugin>> GetEnabledPlugins() override;
+	TArray<TSharedRef<IPlugin>> GetDiscoveredPlugins() override;
+	void SetRegisterMountPointDelegate(const FRegisterMountPointDelegate& Delegate) override;
+
+private:
+	// Every .uplugin below Directory, a plug-in's own folder not searched further, in name order.
+	static void FindDescriptors(const FString& Directory, TArray<FString>& OutFileNames);
+
+	bool ReadPlugins(const TArray<FString>& FileNames);
+	void Enable(const FProjectDescriptor& Project);
+	void Mount() const;
+
+	TArray<TSharedRef<FPlugin>> Plugins;
+	FRegisterMountPointDelegate RegisterMountPoint;
+};
