@@ -4,7 +4,7 @@
 #include "Interfaces/IPluginManager.h"
 #include "Plugin.h"
 
-class FProjectDescriptor;
+struct FProjectDescriptor;
 
 // The project's plug-ins: found by their descriptors under the project's Plugins/ folder.
 class FPluginManager : public IPluginManager
@@ -21,6 +21,7 @@ private:
 	// Every .uplugin below Directory, a plug-in's own folder not searched further, in name order.
 	static void FindDescriptors(const FString& Directory, TArray<FString>& OutFileNames);
 
+	TSharedPtr<FPlugin> Find(const FString& Name) const;
 	bool ReadPlugins(const TArray<FString>& FileNames);
 	void Enable(const FProjectDescriptor& Project);
 	void Mount() const;

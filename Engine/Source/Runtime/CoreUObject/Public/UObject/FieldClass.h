@@ -55,7 +55,7 @@ public:                                                                         
 #define IMPLEMENT_FIELD(TClass)                                                                                                            \
 	FFieldClass* TClass::StaticClass()                                                                                                     \
 	{                                                                                                                                      \
-		static FFieldClass Class(TEXT(#TClass) + 1, TClass::StaticClassCastFlagsPrivate(), TClass::StaticClassCastFlags(),                 \
+		static FFieldClass Class(&TEXT(#TClass)[1], TClass::StaticClassCastFlagsPrivate(), TClass::StaticClassCastFlags(),                 \
 		                         TClass::Super::StaticClass());                                                                            \
 		return &Class;                                                                                                                     \
 	}
