@@ -1,5 +1,6 @@
-// A world frame of 10,000 ticking components against a frame of 1,000, and registering and
-// unregistering that many tick functions: both must grow linearly with the number that tick.
+// A world frame of 10,000 ticking components against a frame of 1,000, which must grow linearly
+// with the number that tick, and changes to the registration of the same number of ticks in both
+// worlds, which must cost the same.
 
 #include "BaselineRatioReporter.h"
 
@@ -47,21 +48,30 @@ namespace
 		DestroyWorld(World);
 	}
 
-	// Every component's tick leaves the level and comes back, from the first registered on, which
-	// is the worst order for a level that searches its list.
-	void TickReregistration(benchmark::State& State)
+	constexpr int32 NumChanged = 1000;
+
+	// The same number of ticks, spread over the level, are disabled, leave the level, come back and
+	// are enabled again, in a level of 1,000 or of 10,000: each step costs the same in both.
+	void TickRegistrationChanges(benchmark::State& State)
 	{
 		TArray<UActorComponent*> Components;
 		UWorld* World = CreateTickingWorld(int32(State.range(0)), Components);
+		TArray<UActorComponent*> Changed;
+		for (int32 Index = 0; Index < NumChanged; ++Index)
+		{
+			Changed.Add(Components[Index * Components.Num() / NumChanged]);
+		}
 		for (auto _ : State)
 		{
-			for (UActorComponent* Component : Components)
+			for (UActorComponent* Component : Changed)
 			{
+				Component->SetComponentTickEnabled(false);
 				Component->RegisterAllComponentTickFunctions(false);
 			}
-			for (UActorComponent* Component : Components)
+			for (UActorComponent* Component : Changed)
 			{
 				Component->RegisterAllComponentTickFunctions(true);
+				Component->SetComponentTickEnabled(true);
 			}
 		}
 		DestroyWorld(World);
@@ -69,7 +79,7 @@ namespace
 }
 
 BENCHMARK(TickFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TickReregistration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickRegistrationChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -77,7 +87,7 @@ int main(int argc, char** argv)
 	// Each world's collection would log between the runs.
 	FLogCategoryRegistry::Get().ProcessLogCommands(TEXT("global Warning"));
 	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(
-	    argc, argv, {{"TickFrame/10000", "TickFrame/1000"}, {"TickReregistration/10000", "TickReregistration/1000"}});
+	    argc, argv, {{"TickFrame/10000", "TickFrame/1000"}, {"TickRegistrationChanges/10000", "TickRegistrationChanges/1000"}});
 	FTestEngine::Stop();
 	return ExitCode;
 }

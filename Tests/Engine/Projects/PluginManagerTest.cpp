@@ -75,7 +75,8 @@ TEST_F(PluginManager, TheProjectMayDisableAPlugin)
 	Write("Plugins/ThrowAway/Content/Marker.asset", "Asset /Script/CoreUObject.Object\n");
 	std::string Errors;
 	ASSERT_TRUE(Configure(Errors)) << Errors;
-	EXPECT_EQ(Errors, "Project.uproject enables the plug-in Gone, which is not under Plugins/; it is left out\n");
+	EXPECT_EQ(Errors, "Project.uproject enables the plug-in Gone, which is not under Plugins/; it is left out (add the plug-in's "
+	                  "folder there, or remove it from the project's \"Plugins\")\n");
 
 	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("ThrowAway"));
 	ASSERT_TRUE(Plugin.IsValid());

@@ -97,25 +97,30 @@ bool FGameSession::LoadModules()
 	for (int32 Phase = 0; Phase < ELoadingPhase::Max; ++Phase)
 	{
 		const ELoadingPhase::Type LoadingPhase = ELoadingPhase::Type(Phase);
-		for (const FModuleDescriptor& Module : ProjectModules)
-		{
-			if (Module.LoadingPhase != LoadingPhase || !Module.IsLoadedInCurrentConfiguration())
-			{
-				continue;
-			}
-			if (!FModuleManager::Get().LoadModule(Module.Name))
-			{
-				return Fail(FString::Printf(TEXT("module %s, named by the project's descriptor, is not linked into this executable"),
-				                            *Module.Name.ToString()));
-			}
-			UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module.Name.ToString());
-		}
-		if (!IPluginManager::Get().LoadModulesForEnabledPlugins(LoadingPhase))
+		if (!LoadProjectModules(LoadingPhase) || !IPluginManager::Get().LoadModulesForEnabledPlugins(LoadingPhase))
 		{
 			return false;
 		}
 	}
 	ProcessNewlyLoadedUObjects();
+	return true;
+}
+
+bool FGameSession::LoadProjectModules(ELoadingPhase::Type LoadingPhase)
+{
+	for (const FModuleDescriptor& Module : ProjectModules)
+	{
+		if (Module.LoadingPhase != LoadingPhase || !Module.IsLoadedInCurrentConfiguration())
+		{
+			continue;
+		}
+		if (!FModuleManager::Get().LoadModule(Module.Name))
+		{
+			return Fail(FString::Printf(TEXT("module %s, named by the project's descriptor, is not linked into this executable"),
+			                            *Module.Name.ToString()));
+		}
+		UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module.Name.ToString());
+	}
 	return true;
 }
 

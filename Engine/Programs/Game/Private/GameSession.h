@@ -23,7 +23,9 @@ private:
 
 	bool Boot();
 	bool ConfigurePlugins();
+	// Phase by phase: the project's modules, then its plug-ins' (which log their own failures).
 	bool LoadModules();
+	bool LoadProjectModules(ELoadingPhase::Type LoadingPhase);
 	bool LoadLevelDescription();
 	bool StartWorld();
 	bool DecideFrames();

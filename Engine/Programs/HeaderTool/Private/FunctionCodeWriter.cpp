@@ -129,21 +129,37 @@ void FFunctionCodeWriter::WriteEventBody(FCodeWriter& Writer) const
 {
 	Writer.Line(Signature());
 	Writer.Line("{");
-	Writer.Line("\t" + StaticsName() + "::Parms Parms{};");
+	// The name is made once; the call is skipped when nothing implements the event, so out
+	// parameters keep what they were given and the return value is its type's default.
+	Writer.Line("\tstatic const FName Z_EventName(TEXT(\"" + Function.Name + "\"));");
+	Writer.Line("\tUFunction* const Z_Event = FindFunctionChecked(Z_EventName);");
+	// Without a return value the block is only needed for the call.
+	const std::string Block = StaticsName() + "::Parms Parms{};";
+	if (Function.ReturnValue)
+	{
+		Writer.Line("\t" + Block);
+	}
+	Writer.Line("\tif (Z_Event->GetNativeFunc())");
+	Writer.Line("\t{");
+	if (!Function.ReturnValue)
+	{
+		Writer.Line("\t\t" + Block);
+	}
 	for (const FPropertyDesc& Parameter : Function.Parameters)
 	{
-		Writer.Line("\tParms." + Parameter.Name + " = " + Parameter.Name + ";");
+		Writer.Line("\t\tParms." + Parameter.Name + " = " + Parameter.Name + ";");
 	}
 	// Events of const functions still run script, which may change the object.
 	const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)->" : "";
-	Writer.Line("\t" + Self + "ProcessEvent(FindFunctionChecked(FName(TEXT(\"" + Function.Name + "\"))), &Parms);");
+	Writer.Line("\t\t" + Self + "ProcessEvent(Z_Event, &Parms);");
 	for (const FPropertyDesc& Parameter : Function.Parameters)
 	{
 		if (Parameter.IsOutParameter())
 		{
-			Writer.Line("\t" + Parameter.Name + " = Parms." + Parameter.Name + ";");
+			Writer.Line("\t\t" + Parameter.Name + " = Parms." + Parameter.Name + ";");
 		}
 	}
+	Writer.Line("\t}");
 	if (Function.ReturnValue)
 	{
 		Writer.Line("\treturn Parms.ReturnValue;");

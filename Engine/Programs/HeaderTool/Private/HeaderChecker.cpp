@@ -208,6 +208,10 @@ void FHeaderChecker::CheckDeclaration(FClassDesc& Class)
 		      "declare no destructor in the reflected class '" + Class.Name + "'; the generated body declares it");
 	}
 	FSpecifierMapper(Diagnostics).MapClass(Class);
+	if (!Class.WithinClass.empty() && !Registry.FindClass(Class.WithinClass))
+	{
+		Error(Class.WithinLocation, Resolver.UnknownMessage(Class.WithinClass) + " (Within names the class without its U)");
+	}
 	if (!Class.ApiMacro.empty())
 	{
 		if (Class.ApiMacro == FCodeNames::ApiMacro(Module))

@@ -194,6 +194,7 @@ void FSpecifierMapper::MapClass(FClassDesc& Class)
 		else if (EqualsIgnoreCase(Specifier.Name, "Within"))
 		{
 			Class.WithinClass = "U" + Specifier.Value;
+			Class.WithinLocation = Specifier.Location;
 		}
 	}
 }

@@ -19,6 +19,7 @@ struct FClassDesc : FAggregateDesc
 	FClassFlags Flags;
 	std::string ConfigName;  // empty: the base's
 	std::string WithinClass; // "UEngine", or empty
+	FSourceLocation WithinLocation;
 
 	// The UFUNCTIONs in alphabetical order, as the tables list them; events left out when bNativeOnly.
 	std::vector<const FFunctionDesc*> FunctionsByName(bool bNativeOnly) const;

@@ -83,6 +83,39 @@ TEST_F(EngineWorldTeardown, LiveActorsSurviveCollectionWhileTheWorldLives)
 	EXPECT_EQ(FEngineTestEventLog::Count(TEXT("Recorder BeginDestroy")), 0);
 }
 
+TEST_F(EngineWorldTeardown, DestroyedActorEmptiesItsOwnSlotOfTheLevelWhereverTheListMovedIt)
+{
+	AActor* Spawned[4];
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		Spawned[Index] = Spawn<AActor>(*FString::Printf(TEXT("Actor%d"), Index));
+	}
+	TArray<TObjectPtr<AActor>>& Actors = World->PersistentLevel->Actors;
+	const auto Listed = [&Actors]()
+	{
+		TArray<AActor*> Result;
+		for (AActor* Actor : Actors)
+		{
+			Result.Add(Actor);
+		}
+		return Result;
+	};
+
+	Spawned[1]->Destroy();
+	EXPECT_EQ(Listed(), (TArray<AActor*>{Spawned[0], nullptr, Spawned[2], Spawned[3]}));
+	// The end of the frame closes the gap and moves the later actors up.
+	TickFrames(1);
+	Spawned[3]->Destroy();
+	EXPECT_EQ(Listed(), (TArray<AActor*>{Spawned[0], Spawned[2], nullptr}));
+
+	// A list changed outside the world still loses the right actor.
+	Actors.Insert(nullptr, 0);
+	Spawned[2]->Destroy();
+	EXPECT_EQ(Listed(), (TArray<AActor*>{nullptr, Spawned[0], nullptr, nullptr}));
+	TickFrames(1);
+	EXPECT_EQ(Listed(), (TArray<AActor*>{Spawned[0]}));
+}
+
 TEST_F(EngineWorldTeardown, DestroyedActorNoLongerTicks)
 {
 	World->BeginPlay();

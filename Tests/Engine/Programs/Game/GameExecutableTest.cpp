@@ -247,3 +247,36 @@ TEST(KelvodaGameBadProject, NoLevelAndNoDefaultMapExitsNonZero)
 	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
 	EXPECT_NE(Run.Output.find("no level given and Config/DefaultEngine.ini sets no GameDefaultMap"), std::string::npos) << Run.Output;
 }
+
+namespace
+{
+	struct FBadPluginCase
+	{
+		const char* Name;
+		const char* Descriptor; // written to Plugins/Extras/Broken/Broken.uplugin
+		const char* Expected;   // a line of the output contains it
+	};
+
+	class KelvodaGameBadPlugin : public testing::TestWithParam<FBadPluginCase>
+	{
+	};
+}
+
+// The game finds a plug-in by its descriptor alone, so a broken one dropped into the project stops it.
+TEST_P(KelvodaGameBadPlugin, ExitsNonZeroNamingTheDescriptor)
+{
+	FTempProject Project;
+	Project.Write("Plugins/Extras/Broken/Broken.uplugin", GetParam().Descriptor);
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
+	EXPECT_NE(Run.Output.find(GetParam().Expected), std::string::npos) << "expected: " << GetParam().Expected << "\noutput:\n"
+	                                                                   << Run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KelvodaGameBadPlugin,
+                         testing::Values(FBadPluginCase{"MalformedJson", "{\n\t\"Modules\": [\n",
+                                                        "Plugins/Extras/Broken/Broken.uplugin:3: Invalid JSON at line 3"},
+                                         FBadPluginCase{"ModuleNotLinked", R"({ "Modules": [ { "Name": "BrokenRuntime" } ] })",
+                                                        "Plugins/Extras/Broken/Broken.uplugin: module BrokenRuntime of plug-in Broken is "
+                                                        "not linked into this program"}),
+                         [](const testing::TestParamInfo<FBadPluginCase>& Info) { return std::string(Info.param.Name); });

@@ -1,4 +1,5 @@
 #include "OutputFiles.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,11 @@ namespace
 
 	const char* const GoldenFiles[] = {"Example.generated.h", "Example.gen.cpp", "Example.init.gen.cpp", "Example.manifest"};
 
-	// Runs the built tool as the build does, from the repository root; stderr goes to a file.
+	// Runs the built tool as the build does, from the repository root, writing into a folder of this
+	// process; stderr goes to a file.
 	class HeaderToolProgram : public testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			Output = fs::path(HEADERTOOL_SCRATCH_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
-			fs::remove_all(Output);
-			fs::create_directories(Output);
-		}
-
 		int Run(const std::string& Module, const std::string& Headers)
 		{
 			const std::string Command = "cd '" + std::string(HEADERTOOL_REPOSITORY_ROOT) + "' && '" + HEADERTOOL_EXECUTABLE +
@@ -43,7 +38,8 @@ namespace
 
 		fs::path Golden(const std::string& File) { return fs::path(HEADERTOOL_FIXTURES_DIR) / "Example" / File; }
 
-		fs::path Output;
+		FTemporaryDirectory Temporary;
+		const fs::path& Output = Temporary.GetRoot();
 	};
 
 	TEST_F(HeaderToolProgram, WritesTheGoldenFilesByteForByte)

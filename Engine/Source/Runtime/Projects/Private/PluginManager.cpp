@@ -67,7 +67,7 @@ bool FPluginManager::ReadPlugins(const TArray<FString>& FileNames)
 			return false;
 		}
 		const TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>(FileName, Descriptor);
-		if (const TSharedPtr<IPlugin> Earlier = FindPlugin(Plugin->GetName()))
+		if (const TSharedPtr<FPlugin> Earlier = Find(Plugin->GetName()))
 		{
 			UE_LOG(LogPluginManager, Error, TEXT("%s: a plug-in named %s is also at %s; rename or remove one of them"),
 			       *FDescriptorFile::DisplayName(FileName), *Plugin->GetName(),
@@ -87,18 +87,20 @@ void FPluginManager::Enable(const FProjectDescriptor& Project)
 	}
 	for (const FPluginReferenceDescriptor& Reference : Project.Plugins)
 	{
-		const TSharedPtr<IPlugin> Plugin = FindPlugin(Reference.Name);
+		const TSharedPtr<FPlugin> Plugin = Find(Reference.Name);
 		if (!Plugin)
 		{
 			if (Reference.bEnabled)
 			{
-				UE_LOG(LogPluginManager, Warning, TEXT("%s enables the plug-in %s, which is not under %s; it is left out"),
+				UE_LOG(LogPluginManager, Warning,
+				       TEXT("%s enables the plug-in %s, which is not under %s; it is left out (add the plug-in's folder there, or "
+				            "remove it from the project's \"Plugins\")"),
 				       *FDescriptorFile::DisplayName(FPaths::GetProjectFilePath()), *Reference.Name,
 				       *FDescriptorFile::DisplayName(FPaths::ProjectPluginsDir()));
 			}
 			continue;
 		}
-		StaticCastSharedPtr<FPlugin>(Plugin)->SetEnabled(Reference.bEnabled);
+		Plugin->SetEnabled(Reference.bEnabled);
 	}
 }
 
@@ -143,6 +145,11 @@ bool FPluginManager::LoadModulesForEnabledPlugins(const ELoadingPhase::Type Load
 }
 
 TSharedPtr<IPlugin> FPluginManager::FindPlugin(const FString& Name)
+{
+	return Find(Name);
+}
+
+TSharedPtr<FPlugin> FPluginManager::Find(const FString& Name) const
 {
 	for (const TSharedRef<FPlugin>& Plugin : Plugins)
 	{

@@ -21,6 +21,7 @@ private:
 	// Every .uplugin below Directory, a plug-in's own folder not searched further, in name order.
 	static void FindDescriptors(const FString& Directory, TArray<FString>& OutFileNames);
 
+	TSharedPtr<FPlugin> Find(const FString& Name) const;
 	bool ReadPlugins(const TArray<FString>& FileNames);
 	void Enable(const FProjectDescriptor& Project);
 	void Mount() const;

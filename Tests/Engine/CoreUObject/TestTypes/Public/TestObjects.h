@@ -193,3 +193,17 @@ class UForgetfulObject : public UObject
 public:
 	void BeginDestroy() override {}
 };
+
+// Blueprint events that nothing implements until a test gives them a native body.
+UCLASS()
+class UEventTestObject : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(BlueprintImplementableEvent)
+	int32 Score(int32 Base, FString& InOutLabel) const;
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Ping();
+};

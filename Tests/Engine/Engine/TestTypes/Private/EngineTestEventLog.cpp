@@ -1,6 +1,11 @@
 #include "EngineTestEventLog.h"
 
+#include "UObject/Class.h"
+#include "UObject/FieldIterator.h"
+#include "UObject/Function.h"
 #include "UObject/Object.h"
+#include "UObject/Script.h"
+#include "UObject/ScriptMacros.h"
 
 void FEngineTestEventLog::Record(const UObject* Object, const FString& Event)
 {
@@ -58,4 +63,28 @@ TArray<FString>& FEngineTestEventLog::Storage()
 {
 	static TArray<FString> Log;
 	return Log;
+}
+
+namespace
+{
+	// Reads the arguments, as every native entry point must, and leaves the return value as it is.
+	DEFINE_FUNCTION(DoNothing)
+	{
+		for (int32 Index = 0; Index < Stack.Node->GetParameterTable().NumArguments(); ++Index)
+		{
+			Stack.StepCompiledInRef();
+		}
+		P_FINISH;
+	}
+}
+
+void FEngineTestEventLog::ImplementBlueprintEvents(UClass* Class)
+{
+	for (TFieldIterator<UFunction> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		if (It->HasAnyFunctionFlags(FUNC_BlueprintEvent) && !It->GetNativeFunc())
+		{
+			It->SetNativeFunc(&DoNothing);
+		}
+	}
 }

@@ -6,6 +6,7 @@
 
 ALifecycleRecordingActor::ALifecycleRecordingActor()
 {
+	FEngineTestEventLog::ImplementBlueprintEvents(AActor::StaticClass());
 	PrimaryActorTick.bCanEverTick = true;
 	Root = CreateDefaultSubobject<ULifecycleRecordingComponent>(TEXT("Root"));
 	RootComponent = Root;

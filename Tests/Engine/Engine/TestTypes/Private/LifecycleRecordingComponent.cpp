@@ -6,6 +6,7 @@
 
 ULifecycleRecordingComponent::ULifecycleRecordingComponent()
 {
+	FEngineTestEventLog::ImplementBlueprintEvents(UActorComponent::StaticClass());
 	PrimaryComponentTick.bCanEverTick = true;
 	bWantsInitializeComponent = true;
 }

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 
+class UClass;
 class UObject;
 
 // What the engine called on the test objects, in order, as "<ObjectName> <Event>". Game thread
@@ -19,6 +20,10 @@ public:
 
 	// The entries of one object, without its name.
 	static TArray<FString> EventsOf(const FString& ObjectName);
+
+	// Gives the blueprint events Class declares a body that does nothing, as a blueprint that
+	// implements them would: generated events reach ProcessEvent only when implemented.
+	static void ImplementBlueprintEvents(UClass* Class);
 
 private:
 	static TArray<FString>& Storage();

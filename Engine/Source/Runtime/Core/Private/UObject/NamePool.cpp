@@ -83,36 +83,44 @@ uint32 FNamePool::Find(const TCHAR* Text, int32 Length, bool bAdd)
 	}
 	const uint32 Hash = HashFolded(Text, Length);
 	FShard& Shard = ShardOf(Hash);
-	{
-		std::shared_lock Lock(Shard.Mutex);
-		const uint32 Found = FindInShard(Shard, Hash, Text, Length);
-		if (Found != NotFound || !bAdd)
-		{
-			return Found != NotFound ? Found : uint32(NAME_None);
-		}
-	}
-	std::unique_lock Lock(Shard.Mutex);
-	// Another thread may have added it between the two locks.
 	const uint32 Found = FindInShard(Shard, Hash, Text, Length);
-	return Found != NotFound ? Found : AddToShard(Shard, Hash, Text, Length);
+	if (Found != NotFound || !bAdd)
+	{
+		return Found != NotFound ? Found : uint32(NAME_None);
+	}
+	std::lock_guard Lock(Shard.Mutex);
+	// Another thread may have added it since.
+	const uint32 Added = FindInShard(Shard, Hash, Text, Length);
+	return Added != NotFound ? Added : AddToShard(Shard, Hash, Text, Length);
+}
+
+static uint32 SlotHash(uint64 Slot)
+{
+	return uint32(Slot >> 32);
+}
+
+static uint32 SlotIndexPlusOne(uint64 Slot)
+{
+	return uint32(Slot);
 }
 
 uint32 FNamePool::FindInShard(const FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length) const
 {
-	if (Shard.Capacity == 0)
+	const FSlotTable* Table = Shard.Table.load(std::memory_order_acquire);
+	if (!Table)
 	{
 		return NotFound;
 	}
-	const uint32 Mask = Shard.Capacity - 1;
+	const uint32 Mask = Table->Capacity - 1;
 	for (uint32 Probe = Hash & Mask;; Probe = (Probe + 1) & Mask)
 	{
-		const FSlot& Slot = Shard.Slots[Probe];
-		if (Slot.IndexPlusOne == 0)
+		const uint64 Slot = Table->Slots[Probe].load(std::memory_order_acquire);
+		if (SlotIndexPlusOne(Slot) == 0)
 		{
 			return NotFound;
 		}
-		const uint32 Index = Slot.IndexPlusOne - 1;
-		if (Slot.Hash == Hash && EqualsFolded(EntryAt(Index).Text, Text, Length))
+		const uint32 Index = SlotIndexPlusOne(Slot) - 1;
+		if (SlotHash(Slot) == Hash && EqualsFolded(EntryAt(Index).Text, Text, Length))
 		{
 			return Index;
 		}
@@ -121,41 +129,48 @@ uint32 FNamePool::FindInShard(const FShard& Shard, uint32 Hash, const TCHAR* Tex
 
 uint32 FNamePool::AddToShard(FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length)
 {
-	if ((Shard.NumUsed + 1) * 2 > Shard.Capacity)
+	const FSlotTable* Table = Shard.Table.load(std::memory_order_relaxed);
+	if (!Table || (Shard.NumUsed + 1) * 2 > Table->Capacity)
 	{
 		Grow(Shard);
 	}
 	const uint32 Index = AppendEntry(Text, Length);
-	InsertSlot(Shard, FSlot{Hash, Index + 1});
+	InsertSlot(*Shard.Table.load(std::memory_order_relaxed), (uint64(Hash) << 32) | (Index + 1));
 	++Shard.NumUsed;
 	return Index;
 }
 
-void FNamePool::InsertSlot(FShard& Shard, FSlot Slot)
+void FNamePool::InsertSlot(const FSlotTable& Table, uint64 Slot)
 {
-	const uint32 Mask = Shard.Capacity - 1;
-	uint32 Probe = Slot.Hash & Mask;
-	while (Shard.Slots[Probe].IndexPlusOne != 0)
+	const uint32 Mask = Table.Capacity - 1;
+	uint32 Probe = SlotHash(Slot) & Mask;
+	while (SlotIndexPlusOne(Table.Slots[Probe].load(std::memory_order_relaxed)) != 0)
 	{
 		Probe = (Probe + 1) & Mask;
 	}
-	Shard.Slots[Probe] = Slot;
+	// Release: a reader that sees the slot sees the entry it names.
+	Table.Slots[Probe].store(Slot, std::memory_order_release);
 }
 
 void FNamePool::Grow(FShard& Shard)
 {
-	FSlot* OldSlots = Shard.Slots;
-	const uint32 OldCapacity = Shard.Capacity;
-	Shard.Capacity = OldCapacity ? OldCapacity * 2 : 64;
-	Shard.Slots = new FSlot[Shard.Capacity];
-	for (uint32 Index = 0; Index < OldCapacity; ++Index)
+	const FSlotTable* Old = Shard.Table.load(std::memory_order_relaxed);
+	const uint32 Capacity = Old ? Old->Capacity * 2 : 64;
+	FSlotTable* Grown = new FSlotTable{Capacity, new std::atomic<uint64>[Capacity], Old};
+	for (uint32 Index = 0; Index < Capacity; ++Index)
 	{
-		if (OldSlots[Index].IndexPlusOne != 0)
+		Grown->Slots[Index].store(0, std::memory_order_relaxed);
+	}
+	for (uint32 Index = 0; Old && Index < Old->Capacity; ++Index)
+	{
+		const uint64 Slot = Old->Slots[Index].load(std::memory_order_relaxed);
+		if (SlotIndexPlusOne(Slot) != 0)
 		{
-			InsertSlot(Shard, OldSlots[Index]);
+			InsertSlot(*Grown, Slot);
 		}
 	}
-	delete[] OldSlots;
+	// The old table stays: a reader may still be probing it, and what it holds stays true.
+	Shard.Table.store(Grown, std::memory_order_release);
 }
 
 uint32 FNamePool::AppendEntry(const TCHAR* Text, int32 Length)

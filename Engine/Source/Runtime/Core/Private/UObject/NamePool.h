@@ -6,16 +6,16 @@
 
 #include <atomic>
 #include <mutex>
-#include <shared_mutex>
 
 /**
  * The table behind FName: one entry per case-folded spelling, holding the first spelling seen.
  *
  * Thread contract: any thread may find, add and resolve names at any time. The spellings are
- * spread over shards by their hash; finding a name that exists takes only its shard's lock,
- * shared, and allocates nothing. Adding takes the shard's lock alone and, briefly, the lock of
- * the entry list. Resolving takes no lock: entries are never moved or removed, so an index and
- * the text behind it stay valid for the life of the process.
+ * spread over shards by their hash. Finding a name that exists takes no lock and allocates
+ * nothing: each shard's slots are atomic, and a shard that grows publishes a new table and keeps
+ * the old one readable. Adding takes the shard's lock and, briefly, the lock of the entry list.
+ * Resolving takes no lock: entries are never moved or removed, so an index and the text behind
+ * it stay valid for the life of the process.
  */
 class FNamePool
 {
@@ -32,18 +32,20 @@ private:
 	{
 		FString Text;
 	};
-	// An entry's place in a shard's open-addressed table; Index + 1, so that 0 is an empty slot.
-	struct FSlot
+	// Open-addressed slots, each the entry's hash (high half) and index + 1 (low half); 0 is an
+	// empty slot. A table never shrinks and is never freed, so readers may hold it while it is
+	// replaced by a larger one.
+	struct FSlotTable
 	{
-		uint32 Hash = 0;
-		uint32 IndexPlusOne = 0;
+		uint32 Capacity; // a power of two
+		std::atomic<uint64>* Slots;
+		const FSlotTable* Replaced; // the smaller table this one replaced
 	};
 	struct FShard
 	{
-		mutable std::shared_mutex Mutex;
-		FSlot* Slots = nullptr;
-		uint32 Capacity = 0; // a power of two
-		uint32 NumUsed = 0;
+		std::mutex Mutex;
+		std::atomic<const FSlotTable*> Table{nullptr};
+		uint32 NumUsed = 0; // under Mutex
 	};
 
 	static constexpr uint32 NotFound = ~0u;
@@ -57,11 +59,10 @@ private:
 	static uint32 HashFolded(const TCHAR* Text, int32 Length);
 	static bool EqualsFolded(const FString& Entry, const TCHAR* Text, int32 Length);
 	FShard& ShardOf(uint32 Hash) { return Shards[Hash >> (32 - NumShardBits)]; }
-	// Under the shard's lock, shared or alone.
 	uint32 FindInShard(const FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length) const;
-	// Under the shard's lock alone.
+	// Under the shard's lock.
 	uint32 AddToShard(FShard& Shard, uint32 Hash, const TCHAR* Text, int32 Length);
-	static void InsertSlot(FShard& Shard, FSlot Slot);
+	static void InsertSlot(const FSlotTable& Table, uint64 Slot);
 	static void Grow(FShard& Shard);
 	uint32 AppendEntry(const TCHAR* Text, int32 Length);
 	const FEntry& EntryAt(uint32 Index) const;

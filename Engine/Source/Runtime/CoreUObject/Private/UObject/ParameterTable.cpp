@@ -1,6 +1,9 @@
 #include "UObject/ParameterTable.h"
 
+#include "ObjectSystemAccess.h"
 #include "UObject/Struct.h"
+
+#include <cstring>
 #include "UObject/UnrealType.h"
 
 static FFunctionParameter DescribeParameter(FProperty* Property)
@@ -8,8 +11,21 @@ static FFunctionParameter DescribeParameter(FProperty* Property)
 	return FFunctionParameter{Property, Property->GetOffset_ForUFunction(), Property->GetSize(), Property->IsPlainData()};
 }
 
+FParameterTable::~FParameterTable()
+{
+	if (DefaultBlock)
+	{
+		FreeObjectMemory(DefaultBlock, BlockAlignment);
+	}
+}
+
 void FParameterTable::Build(const UStruct* Function)
 {
+	if (DefaultBlock)
+	{
+		FreeObjectMemory(DefaultBlock, BlockAlignment);
+		DefaultBlock = nullptr;
+	}
 	Arguments.Reset();
 	Properties.Reset();
 	ReturnValue = FFunctionParameter();
@@ -28,6 +44,16 @@ void FParameterTable::Build(const UStruct* Function)
 			Arguments.Add(DescribeParameter(Property));
 		}
 	}
+	if (bPlainData && Function->GetPropertiesSize() > 0)
+	{
+		BlockSize = Function->GetPropertiesSize();
+		BlockAlignment = Function->GetMinAlignment();
+		DefaultBlock = static_cast<uint8*>(AllocateObjectMemory(BlockSize, BlockAlignment));
+		for (FProperty* Property : Properties)
+		{
+			Property->InitializeValue_InContainer(DefaultBlock);
+		}
+	}
 }
 
 int32 FParameterTable::FindArgument(FName Name) const
@@ -44,6 +70,11 @@ int32 FParameterTable::FindArgument(FName Name) const
 
 void FParameterTable::InitializeBlock(void* Parms) const
 {
+	if (DefaultBlock)
+	{
+		std::memcpy(Parms, DefaultBlock, BlockSize);
+		return;
+	}
 	for (FProperty* Property : Properties)
 	{
 		Property->InitializeValue_InContainer(Parms);

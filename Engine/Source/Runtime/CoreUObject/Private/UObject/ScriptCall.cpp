@@ -86,7 +86,10 @@ void FScriptCall::AllocateParms()
 	const int32 Size = Function->ParmsSize > 0 ? Function->ParmsSize : 1;
 	const bool bFitsInline = Size <= InlineParmsSize && Function->ParmsAlignment <= InlineParmsAlignment;
 	Parms = bFitsInline ? InlineParms : static_cast<uint8*>(AllocateObjectMemory(Size, Function->ParmsAlignment));
-	std::memset(Parms, 0, Size);
+	if (bFitsInline)
+	{
+		std::memset(Parms, 0, Size);
+	}
 	Parameters->InitializeBlock(Parms);
 }
 

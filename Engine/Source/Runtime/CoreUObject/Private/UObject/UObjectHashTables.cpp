@@ -9,11 +9,31 @@ FUObjectHashTables& FUObjectHashTables::Get()
 	return Tables;
 }
 
+static const UObjectBase* OuterOf(const UObjectBase* Object)
+{
+	return static_cast<const UObjectBase*>(Object->GetOuter());
+}
+
+// Removes Object from the bucket under Key, and the bucket once it is empty.
+template <typename KeyType>
+static void RemoveFromBucket(TMap<KeyType, FHashBucket>& Map, const KeyType& Key, UObjectBase* Object)
+{
+	if (FHashBucket* Bucket = Map.Find(Key))
+	{
+		Bucket->Remove(Object);
+		if (Bucket->Num() == 0)
+		{
+			Map.Remove(Key);
+		}
+	}
+}
+
 void FUObjectHashTables::Add(UObjectBase* Object)
 {
 	FScopeLock Guard(&Lock);
+	ByOuterAndName.FindOrAdd(FOuterAndName{OuterOf(Object), Object->GetFName()}).Add(Object);
 	ByName.FindOrAdd(Object->GetFName()).Add(Object);
-	ByOuter.FindOrAdd(static_cast<const UObjectBase*>(Object->GetOuter())).Add(Object);
+	ByOuter.FindOrAdd(OuterOf(Object)).Add(Object);
 	Addresses.Add(Object);
 }
 
@@ -21,56 +41,33 @@ void FUObjectHashTables::Remove(UObjectBase* Object)
 {
 	FScopeLock Guard(&Lock);
 	Addresses.Remove(Object);
-	if (TArray<UObjectBase*>* Named = ByName.Find(Object->GetFName()))
-	{
-		Named->RemoveSingle(Object);
-		if (Named->Num() == 0)
-		{
-			ByName.Remove(Object->GetFName());
-		}
-	}
-	const UObjectBase* Outer = static_cast<const UObjectBase*>(Object->GetOuter());
-	if (TArray<UObjectBase*>* Inners = ByOuter.Find(Outer))
-	{
-		Inners->RemoveSingle(Object);
-		if (Inners->Num() == 0)
-		{
-			ByOuter.Remove(Outer);
-		}
-	}
+	RemoveFromBucket(ByOuterAndName, FOuterAndName{OuterOf(Object), Object->GetFName()}, Object);
+	RemoveFromBucket(ByName, Object->GetFName(), Object);
+	RemoveFromBucket(ByOuter, OuterOf(Object), Object);
 }
 
 UObjectBase* FUObjectHashTables::FindInOuter(const UObjectBase* Outer, FName Name) const
 {
 	FScopeLock Guard(&Lock);
-	if (const TArray<UObjectBase*>* Named = ByName.Find(Name))
-	{
-		for (UObjectBase* Candidate : *Named)
-		{
-			if (static_cast<const UObjectBase*>(Candidate->GetOuter()) == Outer)
-			{
-				return Candidate;
-			}
-		}
-	}
-	return nullptr;
+	const FHashBucket* Named = ByOuterAndName.Find(FOuterAndName{Outer, Name});
+	return Named ? Named->First() : nullptr;
 }
 
 void FUObjectHashTables::GetObjectsWithName(FName Name, TArray<UObjectBase*>& Out) const
 {
 	FScopeLock Guard(&Lock);
-	if (const TArray<UObjectBase*>* Named = ByName.Find(Name))
+	if (const FHashBucket* Named = ByName.Find(Name))
 	{
-		Out.Append(*Named);
+		Named->AppendTo(Out);
 	}
 }
 
 void FUObjectHashTables::GetInners(const UObjectBase* Outer, TArray<UObjectBase*>& Out) const
 {
 	FScopeLock Guard(&Lock);
-	if (const TArray<UObjectBase*>* Inners = ByOuter.Find(Outer))
+	if (const FHashBucket* Inners = ByOuter.Find(Outer))
 	{
-		Out.Append(*Inners);
+		Inners->AppendTo(Out);
 	}
 }
 

@@ -18,10 +18,16 @@ struct FFunctionParameter
 // A function's parameters, laid out once when the function is linked, so that calls and thunks
 // never walk the property list: the arguments in declaration order, the return value, and
 // whether the whole block is plain data (no parameter needs a destructor, every one copies as
-// bytes). Read-only once built; any thread may read it.
+// bytes; a new block is then a copy of one made at link time). Read-only once built; any thread
+// may read it.
 class COREUOBJECT_API FParameterTable
 {
 public:
+	FParameterTable() = default;
+	~FParameterTable();
+	FParameterTable(const FParameterTable&) = delete;
+	FParameterTable& operator=(const FParameterTable&) = delete;
+
 	// From the function's own properties; replaces what was there.
 	void Build(const UStruct* Function);
 
@@ -48,4 +54,8 @@ private:
 	// Parameters and locals alike: what a block holds.
 	TArray<FProperty*> Properties;
 	bool bPlainData = true;
+	// A block with every parameter constructed, for plain data.
+	uint8* DefaultBlock = nullptr;
+	int32 BlockSize = 0;
+	int32 BlockAlignment = 1;
 };

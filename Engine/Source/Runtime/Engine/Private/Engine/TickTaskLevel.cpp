@@ -2,6 +2,24 @@
 
 #include "Engine/TickFunction.h"
 
+namespace
+{
+	// How many functions ahead the walk asks for memory: about as many ticks as a fetch from main
+	// memory takes.
+	constexpr int32 PrefetchDistance = 12;
+
+	// A tick function lives inside the object it ticks, whose header the tick reads as well: the
+	// function's lines and the one before it are fetched, so that a level of many ticks does not
+	// wait on memory at each one.
+	void PrefetchAround(const FTickFunction* TickFunction)
+	{
+		const char* Address = reinterpret_cast<const char*>(TickFunction);
+		__builtin_prefetch(Address - 64);
+		__builtin_prefetch(Address);
+		__builtin_prefetch(Address + 64);
+	}
+}
+
 void FTickTaskLevel::Add(FTickFunction& TickFunction)
 {
 	checkf(TickFunction.TickGroup >= 0 && TickFunction.TickGroup < TG_MAX, TEXT("%s registers with the invalid tick group %d"),
@@ -34,6 +52,10 @@ void FTickTaskLevel::RunGroup(ETickingGroup Group, float DeltaSeconds, double Wo
 	const int32 NumToRun = List.Slots.Num();
 	for (int32 Index = 0; Index < NumToRun; ++Index)
 	{
+		if (Index + PrefetchDistance < NumToRun && List.Slots[Index + PrefetchDistance])
+		{
+			PrefetchAround(List.Slots[Index + PrefetchDistance]);
+		}
 		// Read again each time: a tick may register functions and so move the slots.
 		FTickFunction* TickFunction = List.Slots[Index];
 		if (!TickFunction)

@@ -158,9 +158,14 @@ UFunction* Z_Construct_UFunction_AEventActor_CanOpen()
 
 bool AEventActor::CanOpen(AActor* Visitor) const
 {
+	static const FName Z_EventName(TEXT("CanOpen"));
+	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
 	Z_Construct_UFunction_AEventActor_CanOpen_Statics::Parms Parms{};
-	Parms.Visitor = Visitor;
-	const_cast<AEventActor*>(this)->ProcessEvent(FindFunctionChecked(FName(TEXT("CanOpen"))), &Parms);
+	if (Z_Event->GetNativeFunc())
+	{
+		Parms.Visitor = Visitor;
+		const_cast<AEventActor*>(this)->ProcessEvent(Z_Event, &Parms);
+	}
 	return Parms.ReturnValue;
 }
 
@@ -258,10 +263,15 @@ UFunction* Z_Construct_UFunction_AEventActor_FillScores()
 
 void AEventActor::FillScores(TArray<int32>& Scores)
 {
-	Z_Construct_UFunction_AEventActor_FillScores_Statics::Parms Parms{};
-	Parms.Scores = Scores;
-	ProcessEvent(FindFunctionChecked(FName(TEXT("FillScores"))), &Parms);
-	Scores = Parms.Scores;
+	static const FName Z_EventName(TEXT("FillScores"));
+	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
+	if (Z_Event->GetNativeFunc())
+	{
+		Z_Construct_UFunction_AEventActor_FillScores_Statics::Parms Parms{};
+		Parms.Scores = Scores;
+		ProcessEvent(Z_Event, &Parms);
+		Scores = Parms.Scores;
+	}
 }
 
 struct Z_Construct_UFunction_AEventActor_Find_Statics
@@ -430,10 +440,15 @@ UFunction* Z_Construct_UFunction_AEventActor_OnHit()
 
 void AEventActor::OnHit(float Damage, const FString& Source)
 {
-	Z_Construct_UFunction_AEventActor_OnHit_Statics::Parms Parms{};
-	Parms.Damage = Damage;
-	Parms.Source = Source;
-	ProcessEvent(FindFunctionChecked(FName(TEXT("OnHit"))), &Parms);
+	static const FName Z_EventName(TEXT("OnHit"));
+	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
+	if (Z_Event->GetNativeFunc())
+	{
+		Z_Construct_UFunction_AEventActor_OnHit_Statics::Parms Parms{};
+		Parms.Damage = Damage;
+		Parms.Source = Source;
+		ProcessEvent(Z_Event, &Parms);
+	}
 }
 
 struct Z_Construct_UFunction_AEventActor_OnTimer_Statics
