@@ -9,7 +9,7 @@ class IPlugin
 public:
 	virtual ~IPlugin() = default;
 
-	// The descriptor's file name without its extension: "LightAwareness" for LightAwareness.uplugin.
+	// The descriptor's file name without its extension: "Paint" for Paint.uplugin.
 	virtual const FString& GetName() const = 0;
 
 	// The full path of the .uplugin file.
