@@ -78,7 +78,7 @@ TEST(WeatherModelView, SumsInSinglePrecisionInFeatureOrder)
 	EXPECT_EQ(Result.Temperature, 3.f);
 }
 
-struct FConditionCase
+struct FCategoryCase
 {
 	const char* Name;
 	float Temperature;
@@ -88,30 +88,30 @@ struct FConditionCase
 };
 
 // Names the case in test listings instead of dumping its bytes.
-inline void PrintTo(const FConditionCase& Case, std::ostream* Stream)
+inline void PrintTo(const FCategoryCase& Case, std::ostream* Stream)
 {
 	*Stream << Case.Name;
 }
 
-class WeatherConditionTest : public testing::TestWithParam<FConditionCase>
+class WeatherCategoryTest : public testing::TestWithParam<FCategoryCase>
 {
 };
 
-TEST_P(WeatherConditionTest, ChoosesFromClampedValues)
+TEST_P(WeatherCategoryTest, ChoosesFromClampedValues)
 {
-	const FConditionCase& Case = GetParam();
+	const FCategoryCase& Case = GetParam();
 	EXPECT_EQ(FWeatherModelView::ChooseCategory(Case.Temperature, Case.Humidity, Case.Precipitation), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, WeatherConditionTest,
-                         testing::Values(FConditionCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCategory::Cloudy},
-                                         FConditionCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCategory::Clear},
-                                         FConditionCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCategory::Snow},
-                                         FConditionCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCategory::Rain},
-                                         FConditionCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCategory::Snow},
-                                         FConditionCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCategory::Cloudy},
-                                         FConditionCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCategory::Clear}),
-                         [](const testing::TestParamInfo<FConditionCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Thresholds, WeatherCategoryTest,
+                         testing::Values(FCategoryCase{"PrecipitationAtThresholdIsDry", 10, 50, 1.5f, EWeatherCategory::Cloudy},
+                                         FCategoryCase{"PrecipitationAtThresholdHumidIsClear", 10, 90, 1.5f, EWeatherCategory::Clear},
+                                         FCategoryCase{"WetAtFreezingIsSnow", 0, 50, 1.6f, EWeatherCategory::Snow},
+                                         FCategoryCase{"WetJustAboveFreezingIsRain", 1.0e-6f, 50, 1.6f, EWeatherCategory::Rain},
+                                         FCategoryCase{"WetBelowFreezingIsSnow", -5, 50, 2, EWeatherCategory::Snow},
+                                         FCategoryCase{"HumidityEightyIsCloudy", 10, 80, 0, EWeatherCategory::Cloudy},
+                                         FCategoryCase{"HumidityJustAboveEightyIsClear", 10, 80.0001f, 0, EWeatherCategory::Clear}),
+                         [](const testing::TestParamInfo<FCategoryCase>& Info) { return Info.param.Name; });
 
 struct FClampCase
 {
