@@ -8,15 +8,17 @@ namespace
 	// memory takes.
 	constexpr int32 PrefetchDistance = 12;
 
-	// A tick function lives inside the object it ticks, whose header the tick reads as well: the
-	// function's lines and the one before it are fetched, so that a level of many ticks does not
-	// wait on memory at each one.
+	// A tick function lives inside the object it ticks, whose members the tick reads as well: the
+	// lines from the one before the function to two after it are fetched, so that a level of many
+	// ticks does not wait on memory at each one. Addresses, not pointers: the lines may lie outside
+	// the function.
 	void PrefetchAround(const FTickFunction* TickFunction)
 	{
-		const char* Address = reinterpret_cast<const char*>(TickFunction);
-		__builtin_prefetch(Address - 64);
-		__builtin_prefetch(Address);
-		__builtin_prefetch(Address + 64);
+		const UPTRINT Address = reinterpret_cast<UPTRINT>(TickFunction);
+		for (UPTRINT Line = Address - 64; Line <= Address + 128; Line += 64)
+		{
+			__builtin_prefetch(reinterpret_cast<const void*>(Line));
+		}
 	}
 }
 
