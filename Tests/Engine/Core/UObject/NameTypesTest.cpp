@@ -80,37 +80,112 @@ TEST(NameTypesTest, WorksAsAMapKey)
 	EXPECT_EQ(Counts.FindRef(FName(u"MAPKEY_NAME")), 2);
 }
 
+namespace
+{
+	// Body(Thread) on NumThreads threads that all wait for one start signal; the results in thread order.
+	template <typename FunctionType>
+	auto RunTogether(int32 NumThreads, const FunctionType& Body)
+	{
+		using FResult = decltype(Body(0));
+		std::promise<void> Start;
+		std::shared_future<void> StartSignal = Start.get_future().share();
+		std::vector<std::future<FResult>> Futures;
+		for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+		{
+			Futures.push_back(std::async(std::launch::async,
+			                             [StartSignal, &Body, Thread]
+			                             {
+				                             StartSignal.wait();
+				                             return Body(Thread);
+			                             }));
+		}
+		Start.set_value();
+		std::vector<FResult> Results;
+		for (std::future<FResult>& Future : Futures)
+		{
+			Results.push_back(Future.get());
+		}
+		return Results;
+	}
+}
+
 TEST(NameTypesTest, ThreadsAgreeOnEachName)
 {
 	constexpr int32 NumThreads = 8;
 	constexpr int32 NumNames = 200;
-	std::promise<void> Start;
-	std::shared_future<void> StartSignal = Start.get_future().share();
-	std::vector<std::future<std::vector<uint32>>> Results;
-	for (int32 Thread = 0; Thread < NumThreads; ++Thread)
-	{
-		Results.push_back(std::async(std::launch::async,
-		                             [StartSignal, Thread]
-		                             {
-			                             StartSignal.wait();
-			                             std::vector<uint32> Indices;
-			                             for (int32 Index = 0; Index < NumNames; ++Index)
-			                             {
-				                             // Alternate the case between threads: all must land on one entry.
-				                             const FString Text = FString::Printf(Thread % 2 ? u"THREADED_%d" : u"threaded_%d", Index);
-				                             Indices.push_back(FName(Text).GetComparisonIndex());
-			                             }
-			                             return Indices;
-		                             }));
-	}
-	Start.set_value();
-	const std::vector<uint32> First = Results[0].get();
+	const std::vector<std::vector<uint32>> Results =
+	    RunTogether(NumThreads,
+	                [](int32 Thread)
+	                {
+		                std::vector<uint32> Indices;
+		                for (int32 Index = 0; Index < NumNames; ++Index)
+		                {
+			                // Alternate the case between threads: all must land on one entry.
+			                const FString Text = FString::Printf(Thread % 2 ? u"THREADED_%d" : u"threaded_%d", Index);
+			                Indices.push_back(FName(Text).GetComparisonIndex());
+		                }
+		                return Indices;
+	                });
+	const std::vector<uint32>& First = Results[0];
 	for (int32 Thread = 1; Thread < NumThreads; ++Thread)
 	{
-		EXPECT_EQ(Results[Thread].get(), First) << "thread " << Thread;
+		EXPECT_EQ(Results[Thread], First) << "thread " << Thread;
 	}
 	for (int32 Index = 0; Index < NumNames; ++Index)
 	{
 		EXPECT_EQ(FName(FString::Printf(u"Threaded_%d", Index)).GetComparisonIndex(), First[Index]);
 	}
+}
+
+namespace
+{
+	// How many of the shared names a reader found wrong: another entry, or another spelling.
+	int32 ReadSharedNames(const std::vector<FName>& Shared)
+	{
+		int32 Mismatches = 0;
+		for (int32 Round = 0; Round < 50; ++Round)
+		{
+			for (int32 Index = 0; Index < int32(Shared.size()); ++Index)
+			{
+				const bool bFound = FName::FindName(*FString::Printf(u"CONCURRENTSHARED_%d", Index)) == Shared[Index];
+				const bool bSpelt =
+				    Shared[Index].ToString().Equals(FString::Printf(u"ConcurrentShared_%d", Index), ESearchCase::CaseSensitive);
+				Mismatches += bFound && bSpelt ? 0 : 1;
+			}
+		}
+		return Mismatches;
+	}
+
+	// How many of the names a writer added read back wrong.
+	int32 AddNames(int32 Writer, int32 NumAdded)
+	{
+		std::vector<FName> Added;
+		for (int32 Index = 0; Index < NumAdded; ++Index)
+		{
+			Added.push_back(FName(FString::Printf(u"ConcurrentAdded_%d_%d", Writer, Index)));
+		}
+		int32 Mismatches = 0;
+		for (int32 Index = 0; Index < NumAdded; ++Index)
+		{
+			const FString Expected = FString::Printf(u"ConcurrentAdded_%d_%d", Writer, Index);
+			Mismatches += Added[Index].ToString().Equals(Expected, ESearchCase::CaseSensitive) ? 0 : 1;
+		}
+		return Mismatches;
+	}
+}
+
+TEST(NameTypesTest, FindsAndResolvesWhileOtherThreadsAdd)
+{
+	// Readers look up names that exist while writers add enough new ones to make the table's
+	// shards grow under them; every reader must keep finding the same entries, with their text.
+	constexpr int32 NumReaders = 4;
+	constexpr int32 NumWriters = 4;
+	std::vector<FName> Shared;
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		Shared.push_back(FName(FString::Printf(u"ConcurrentShared_%d", Index)));
+	}
+	const std::vector<int32> Mismatches = RunTogether(NumReaders + NumWriters, [&Shared](int32 Thread)
+	                                                  { return Thread < NumReaders ? ReadSharedNames(Shared) : AddNames(Thread, 4000); });
+	EXPECT_EQ(Mismatches, std::vector<int32>(NumReaders + NumWriters, 0));
 }

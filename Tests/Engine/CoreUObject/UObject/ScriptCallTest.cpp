@@ -2,6 +2,7 @@
 #include "Misc/OutputDeviceCapture.h"
 #include "EnginePrinters.h"
 #include "TestObjects.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/ScriptCall.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +94,108 @@ TEST(ScriptCall, CallsThatCannotHappenAreErrors)
 	EXPECT_TRUE(Add.Invoke(Derived));
 	ASSERT_EQ(Derived->Counts.Num(), 1);
 	EXPECT_EQ(Derived->Counts[0], 9);
+}
+
+TEST(PreparedScriptCall, RepeatsTheCallWithTheSameBlock)
+{
+	UExampleObject* Object = NewObject<UExampleObject>();
+	FScriptCall Call = FScriptCall::Prepare(Object, TEXT("Add"));
+	ASSERT_TRUE(Call.IsValid()) << TCHAR_TO_UTF8(*Call.GetError());
+	EXPECT_EQ(Call.NumArguments(), 1);
+	ASSERT_TRUE(Call.SetArgumentValue(0, int32(3)));
+	EXPECT_TRUE(Call.Invoke());
+	EXPECT_TRUE(Call.Invoke());
+	ASSERT_TRUE(Call.SetArgumentValue(0, int32(4)));
+	EXPECT_TRUE(Call.Invoke());
+	EXPECT_EQ(Object->Counts, (TArray<int32>{3, 3, 4}));
+}
+
+struct FPrepareErrorCase
+{
+	const char* Label;
+	UObject* (*MakeObject)();
+	const TCHAR* Function;
+	const TCHAR* ExpectedError;
+};
+
+class PreparedScriptCallError : public ::testing::TestWithParam<FPrepareErrorCase>
+{
+};
+
+TEST_P(PreparedScriptCallError, LeavesACallThatRefusesEverything)
+{
+	const FPrepareErrorCase& Case = GetParam();
+	FOutputDeviceCapture Capture;
+	FScriptCall Call = FScriptCall::Prepare(Case.MakeObject(), Case.Function);
+	EXPECT_FALSE(Call.IsValid());
+	EXPECT_TRUE(Call.GetError().Contains(Case.ExpectedError)) << TCHAR_TO_UTF8(*Call.GetError());
+	EXPECT_TRUE(Capture.ContainsMessage(Case.ExpectedError));
+	EXPECT_EQ(Call.NumArguments(), 0);
+	EXPECT_EQ(Call.GetReturnProperty(), nullptr);
+	EXPECT_FALSE(Call.SetArgumentValue(0, int32(1)));
+	EXPECT_FALSE(Call.Invoke());
+	EXPECT_TRUE(Call.GetError().Contains(TEXT("nothing to call")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreparedScriptCallError,
+                         ::testing::Values(FPrepareErrorCase{"UnknownFunction", []() -> UObject* { return NewObject<UExampleObject>(); },
+                                                             TEXT("Missing"), TEXT("is a ExampleObject, which has no function Missing")},
+                                           FPrepareErrorCase{"ObjectOfAnotherClass", []() -> UObject* { return NewObject<UGcTestNode>(); },
+                                                             TEXT("Add"), TEXT("is a GcTestNode, which has no function Add")},
+                                           FPrepareErrorCase{"NoObject", []() -> UObject* { return nullptr; }, TEXT("Add"),
+                                                             TEXT("no live object to prepare Add on")},
+                                           FPrepareErrorCase{"GarbageObject",
+                                                             []() -> UObject*
+                                                             {
+	                                                             UObject* Object = NewObject<UExampleObject>();
+	                                                             Object->MarkAsGarbage();
+	                                                             return Object;
+                                                             },
+                                                             TEXT("Add"), TEXT("no live object to prepare Add on")}),
+                         [](const ::testing::TestParamInfo<FPrepareErrorCase>& Info) { return std::string(Info.param.Label); });
+
+TEST(PreparedScriptCall, ACallAfterAFailedOneWorks)
+{
+	UExampleObject* Object = NewObject<UExampleObject>();
+	FScriptCall Call = FScriptCall::Prepare(Object, TEXT("Add"));
+	ASSERT_TRUE(Call.SetArgumentValue(0, int32(5)));
+	FOutputDeviceCapture Capture;
+	// A value of the wrong size is refused and the argument keeps its value.
+	EXPECT_FALSE(Call.SetArgumentValue(0, 2.0));
+	EXPECT_FALSE(Call.GetError().IsEmpty());
+	// While the object is garbage the call is refused; once it is not, the same call goes through.
+	Object->MarkAsGarbage();
+	EXPECT_FALSE(Call.Invoke());
+	EXPECT_TRUE(Call.GetError().Contains(TEXT("the object the call was prepared for is gone")));
+	Object->ClearGarbage();
+	EXPECT_TRUE(Call.Invoke());
+	EXPECT_TRUE(Call.GetError().IsEmpty());
+	EXPECT_EQ(Object->Counts, (TArray<int32>{5}));
+}
+
+TEST(PreparedScriptCall, AnObjectDestroyedSinceIsAnError)
+{
+	FScriptCall Call = FScriptCall::Prepare(NewObject<UExampleObject>(), TEXT("Add"));
+	ASSERT_TRUE(Call.IsValid());
+	// Nothing holds the object.
+	CollectGarbage();
+	FOutputDeviceCapture Capture;
+	EXPECT_FALSE(Call.Invoke());
+	EXPECT_TRUE(Call.GetError().Contains(TEXT("the object the call was prepared for is gone")));
+	// The slot may hold a new object now; the call still does not reach it.
+	UExampleObject* Newcomer = NewObject<UExampleObject>();
+	EXPECT_FALSE(Call.Invoke());
+	EXPECT_EQ(Newcomer->Counts.Num(), 0);
+}
+
+TEST(PreparedScriptCall, OnlyAPreparedCallKnowsItsObject)
+{
+	FOutputDeviceCapture Capture;
+	FScriptCall Call(UExampleObject::StaticClass(), TEXT("Add"));
+	EXPECT_FALSE(Call.Invoke());
+	EXPECT_TRUE(Call.GetError().Contains(TEXT("not prepared for an object")));
+	UExampleObject* Object = NewObject<UExampleObject>();
+	ASSERT_TRUE(Call.SetArgumentValue(0, int32(1)));
+	EXPECT_TRUE(Call.Invoke(Object));
+	EXPECT_EQ(Object->Counts.Num(), 1);
 }

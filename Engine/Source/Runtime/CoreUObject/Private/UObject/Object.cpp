@@ -1,7 +1,9 @@
 #include "UObject/Object.h"
 
 #include "CoreUObjectLog.h"
+#include "Misc/ScopeLock.h"
 #include "ObjectSystemAccess.h"
+#include "UObjectHashTables.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializer.h"
 #include "UObject/Package.h"
@@ -91,6 +93,40 @@ bool UObject::IsIn(const UObject* SomeOuter) const
 		}
 	}
 	return false;
+}
+
+bool UObject::Rename(const TCHAR* InName, UObject* NewOuter, ERenameFlags Flags)
+{
+	UObject* Outer = NewOuter ? NewOuter : GetOuter();
+	if (Outer == this || (Outer && Outer->IsIn(this)))
+	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Rename: %s cannot live inside itself (%s)"), *GetFullName(), *Outer->GetFullName());
+		return false;
+	}
+	FScopeLock Guard(&FUObjectHashTables::Get().GetLock());
+	FName Name = InName ? FName(InName) : GetFName();
+	if (Name.IsNone())
+	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Rename: %s cannot be renamed to None"), *GetFullName());
+		return false;
+	}
+	UObjectBase* Existing = FUObjectHashTables::Get().FindInOuter(Outer, Name);
+	if (!InName && Existing && Existing != this)
+	{
+		Name = MakeUniqueObjectName(Outer, GetClass());
+		Existing = nullptr;
+	}
+	if (Existing && Existing != this)
+	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Rename: %s cannot be renamed to %s: %s already has that name"), *GetFullName(),
+		       *Name.ToString(), *static_cast<UObject*>(Existing)->GetFullName());
+		return false;
+	}
+	if (!(Flags & REN_Test))
+	{
+		FObjectSystemAccess::SetNameAndOuter(this, Name, Outer);
+	}
+	return true;
 }
 
 bool UObject::IsA(const UClass* SomeBase) const

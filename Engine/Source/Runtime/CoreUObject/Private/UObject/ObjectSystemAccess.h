@@ -14,6 +14,8 @@ struct FObjectSystemAccess
 	static void SetClass(UObjectBase* Object, UClass* Class);
 	// Moves the object to another outer, keeping the name tables right.
 	static void SetOuter(UObjectBase* Object, UObject* NewOuter);
+	// Renames and moves the object, keeping the name tables right.
+	static void SetNameAndOuter(UObjectBase* Object, FName NewName, UObject* NewOuter);
 	static FUObjectItem* GetItem(const UObjectBase* Object);
 	static bool HasInternalFlags(const UObjectBase* Object, EInternalObjectFlags Flags);
 	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.

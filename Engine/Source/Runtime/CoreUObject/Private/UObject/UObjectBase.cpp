@@ -3,6 +3,7 @@
 #include "CoreUObjectLog.h"
 #include "ObjectSystemAccess.h"
 #include "UObjectHashTables.h"
+#include "Misc/ScopeLock.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectInitializer.h"
 
@@ -61,8 +62,15 @@ void FObjectSystemAccess::SetClass(UObjectBase* Object, UClass* Class)
 
 void FObjectSystemAccess::SetOuter(UObjectBase* Object, UObject* NewOuter)
 {
+	SetNameAndOuter(Object, Object->NamePrivate, NewOuter);
+}
+
+void FObjectSystemAccess::SetNameAndOuter(UObjectBase* Object, FName NewName, UObject* NewOuter)
+{
 	FUObjectHashTables& Tables = FUObjectHashTables::Get();
+	FScopeLock Guard(&Tables.GetLock());
 	Tables.Remove(Object);
+	Object->NamePrivate = NewName;
 	Object->OuterPrivate = NewOuter;
 	Tables.Add(Object);
 }

@@ -48,6 +48,10 @@ public:
 		return static_cast<T*>(GetTypedOuter(T::StaticClass()));
 	}
 	bool IsIn(const UObject* SomeOuter) const;
+	// Gives the object another name, another outer, or both. A null name keeps the current one if
+	// the new outer has no object of that name, else makes a unique one. Refused, with an error
+	// and nothing changed, when the name is taken there or the outer is the object or inside it.
+	virtual bool Rename(const TCHAR* NewName = nullptr, UObject* NewOuter = nullptr, ERenameFlags Flags = REN_None);
 
 	bool IsA(const UClass* SomeBase) const;
 	template <class T>

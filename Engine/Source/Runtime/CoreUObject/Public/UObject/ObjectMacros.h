@@ -251,3 +251,9 @@ enum EClassCastFlags : uint64
 };
 constexpr EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
 constexpr EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
+
+// How UObject::Rename goes about it.
+using ERenameFlags = uint32;
+constexpr ERenameFlags REN_None = 0x0000;
+// Only says whether the rename would succeed.
+constexpr ERenameFlags REN_Test = 0x0001;
