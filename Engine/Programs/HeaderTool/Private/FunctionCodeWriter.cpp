@@ -54,14 +54,15 @@ void FFunctionCodeWriter::WriteThunk(FCodeWriter& Writer) const
 	}
 	Writer.Line("\tP_FINISH;");
 	Writer.Line("\tP_NATIVE_BEGIN;");
-	const std::string Callee = (Function.bStatic ? "ThisClass::" : "P_THIS->") + Function.Name + "(" + Arguments + ");";
+	const std::string Callee = (Function.bStatic ? "ThisClass::" : "P_THIS->") + Function.Name + "(" + Arguments + ")";
 	if (Function.ReturnValue)
 	{
-		Writer.Line("\tP_RESULT(" + Function.ReturnValue->Type.DecayedSpelling() + ") = " + Callee);
+		// Built in the block's return slot, not copied there.
+		Writer.Line("\tP_RESULT_CONSTRUCT(" + Function.ReturnValue->Type.DecayedSpelling() + ")(" + Callee + ");");
 	}
 	else
 	{
-		Writer.Line("\t" + Callee);
+		Writer.Line("\t" + Callee + ";");
 	}
 	Writer.Line("\tP_NATIVE_END;");
 	Writer.Line("}");

@@ -50,6 +50,25 @@ TEST(ProcessEvent, ReferenceParametersAreWrittenInPlace)
 	EXPECT_EQ(Parms.ReturnValue, FVector(2.0, 4.0, 6.0));
 }
 
+TEST(ProcessEvent, AResultThatOwnsMemoryReplacesTheValueInTheBlock)
+{
+	UResultTestObject* Object = NewObject<UResultTestObject>();
+	UFunction* Repeat = Object->FindFunctionChecked(TEXT("Repeat"));
+	struct FRepeatParms
+	{
+		FString Text;
+		int32 Count;
+		TArray<FString> ReturnValue;
+	};
+	ASSERT_EQ(Repeat->ParmsSize, sizeof(FRepeatParms));
+	// The block holds a value already, as every block does; asan sees it leaked if the call does
+	// not destroy it, or freed twice if the result is not built anew.
+	FRepeatParms Parms{TEXT("xyz"), 2, {TEXT("a value from before the call")}};
+	Object->ProcessEvent(Repeat, &Parms);
+	EXPECT_EQ(Parms.ReturnValue, (TArray<FString>{TEXT("xyz"), TEXT("xyz")}));
+	EXPECT_EQ(Parms.Text, TEXT("xyz"));
+}
+
 TEST(ProcessEvent, AFunctionOfAnotherClassIsRefused)
 {
 	UGcTestNode* Node = NewObject<UGcTestNode>();

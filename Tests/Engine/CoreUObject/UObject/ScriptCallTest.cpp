@@ -39,6 +39,36 @@ TEST(ScriptCall, ValuesOutParametersAndStructResults)
 	EXPECT_EQ(Call.GetArgumentValue<int32>(2), 12);
 }
 
+// Each call's result replaces the previous one in the block: asan sees a result built over the
+// last one without destroying it as a leak, and one destroyed twice as a double free.
+TEST(ScriptCall, ResultsThatOwnMemoryReplaceThePreviousOne)
+{
+	UResultTestObject* Object = NewObject<UResultTestObject>();
+	FScriptCall Spell = FScriptCall::Prepare(Object, TEXT("Spell"));
+	const TPair<int32, const TCHAR*> Spellings[] = {
+	    {30, TEXT("abcdefghijklmnopqrstuvwxyzabcd")}, {3, TEXT("abc")}, {0, TEXT("")}, {27, TEXT("abcdefghijklmnopqrstuvwxyza")}};
+	for (const TPair<int32, const TCHAR*>& Spelling : Spellings)
+	{
+		ASSERT_TRUE(Spell.SetArgumentValue(0, Spelling.Key));
+		ASSERT_TRUE(Spell.Invoke()) << TCHAR_TO_UTF8(*Spell.GetError());
+		EXPECT_EQ(Spell.GetReturnValue<FString>(), Spelling.Value);
+	}
+
+	FScriptCall Repeat(Object->FindFunction(TEXT("Repeat")));
+	ASSERT_TRUE(Repeat.SetArgument(TEXT("Text"), TEXT("\"long enough to need its own memory\"")));
+	for (const int32 Count : {5, 1, 0, 8})
+	{
+		ASSERT_TRUE(Repeat.SetArgumentValue(1, Count));
+		ASSERT_TRUE(Repeat.Invoke(Object));
+		const TArray<FString>& Copies = Repeat.GetReturnValue<TArray<FString>>();
+		ASSERT_EQ(Copies.Num(), Count);
+		for (const FString& Copy : Copies)
+		{
+			EXPECT_EQ(Copy, TEXT("long enough to need its own memory"));
+		}
+	}
+}
+
 struct FBadArgumentCase
 {
 	const char* Label;

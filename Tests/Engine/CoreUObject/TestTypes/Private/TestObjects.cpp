@@ -51,6 +51,26 @@ FVector UPropertyTestObject::Scale(FVector Value, float Factor, int32& OutCalls)
 	return Value * double(Factor);
 }
 
+FString UResultTestObject::Spell(int32 Count)
+{
+	FString Text;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		Text.AppendChar(TCHAR('a' + Index % 26));
+	}
+	return Text;
+}
+
+TArray<FString> UResultTestObject::Repeat(const FString& Text, int32 Count)
+{
+	TArray<FString> Copies;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		Copies.Add(Text);
+	}
+	return Copies;
+}
+
 UOwnerTestObject::UOwnerTestObject(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	Value = 42;

@@ -207,3 +207,18 @@ public:
 	UFUNCTION(BlueprintImplementableEvent)
 	void Ping();
 };
+
+// Returns values that own memory, so that a result built over the block's previous one, or
+// copied and not destroyed, shows as a leak or a double free.
+UCLASS()
+class UResultTestObject : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	FString Spell(int32 Count);
+
+	UFUNCTION()
+	TArray<FString> Repeat(const FString& Text, int32 Count);
+};

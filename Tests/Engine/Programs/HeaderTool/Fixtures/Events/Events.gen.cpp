@@ -21,7 +21,7 @@ DEFINE_FUNCTION(AEventActor::execFind)
 	P_GET_VALUE(TSubclassOf<UObject>, Z_Param_Kind);
 	P_FINISH;
 	P_NATIVE_BEGIN;
-	P_RESULT(UObject*) = P_THIS->Find(Z_Param_Kind);
+	P_RESULT_CONSTRUCT(UObject*)(P_THIS->Find(Z_Param_Kind));
 	P_NATIVE_END;
 }
 
@@ -30,7 +30,7 @@ DEFINE_FUNCTION(AEventActor::execGetOffset)
 	P_GET_VALUE(FRotator, Z_Param_Rotation);
 	P_FINISH;
 	P_NATIVE_BEGIN;
-	P_RESULT(FVector) = P_THIS->GetOffset(Z_Param_Rotation);
+	P_RESULT_CONSTRUCT(FVector)(P_THIS->GetOffset(Z_Param_Rotation));
 	P_NATIVE_END;
 }
 
@@ -59,7 +59,7 @@ DEFINE_FUNCTION(AEventActor::execSum)
 	P_GET_VALUE(int32, Z_Param_Start);
 	P_FINISH;
 	P_NATIVE_BEGIN;
-	P_RESULT(int32) = ThisClass::Sum(Z_Param_Values, Z_Param_Start);
+	P_RESULT_CONSTRUCT(int32)(ThisClass::Sum(Z_Param_Values, Z_Param_Start));
 	P_NATIVE_END;
 }
 

@@ -159,7 +159,7 @@ DEFINE_FUNCTION(UExampleObject::execCombine)
 	P_GET_VALUE(FString, Z_Param_Label);
 	P_FINISH;
 	P_NATIVE_BEGIN;
-	P_RESULT(FExampleRecord) = P_THIS->Combine(Z_Param_Amount, Z_Param_Label);
+	P_RESULT_CONSTRUCT(FExampleRecord)(P_THIS->Combine(Z_Param_Amount, Z_Param_Label));
 	P_NATIVE_END;
 }
 
