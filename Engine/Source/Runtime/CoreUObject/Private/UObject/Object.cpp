@@ -261,33 +261,51 @@ UFunction* UObject::FindFunctionChecked(FName InName) const
 	return Result;
 }
 
-void UObject::ProcessEvent(UFunction* Function, void* Parms)
+// Whether Object may run Function with Parms: a function of its class or a base, or of no class,
+// with a block when it takes parameters.
+static bool CanProcessEvent(const UObject& Object, const UFunction* Function, const void* Parms)
+{
+	if (!Function) [[unlikely]]
+	{
+		return false;
+	}
+	const UClass* Owner = Function->GetOwnerClass();
+	return (!Owner || Object.GetClass()->IsChildOf(Owner)) && (Parms || Function->ParmsSize == 0);
+}
+
+// Says why CanProcessEvent refused.
+[[gnu::cold, gnu::noinline]] static void ReportRefusedEvent(const UObject& Object, const UFunction* Function, const void* Parms)
 {
 	if (!Function)
 	{
-		UE_LOG(LogScript, Error, TEXT("ProcessEvent on %s: no function given"), *GetFullName());
-		return;
-	}
-	const UClass* Owner = Function->GetOwnerClass();
-	if (Owner && !GetClass()->IsChildOf(Owner))
-	{
-		UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s is not a %s and has no function %s"), *GetFullName(), *Owner->GetName(),
-		       *Function->GetName());
+		UE_LOG(LogScript, Error, TEXT("ProcessEvent on %s: no function given"), *Object.GetFullName());
 		return;
 	}
 	if (!Parms && Function->ParmsSize > 0)
 	{
-		UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s.%s takes parameters but none were given"), *GetName(), *Function->GetName());
+		UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s.%s takes parameters but none were given"), *Object.GetName(), *Function->GetName());
 		return;
 	}
-	if (!Function->Func)
+	UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s is not a %s and has no function %s"), *Object.GetFullName(),
+	       *Function->GetOwnerClass()->GetName(), *Function->GetName());
+}
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+	if (!CanProcessEvent(*this, Function, Parms)) [[unlikely]]
+	{
+		ReportRefusedEvent(*this, Function, Parms);
+		return;
+	}
+	const FNativeFuncPtr Native = Function->GetNativeFunc();
+	if (!Native)
 	{
 		// An event without a native body: nothing implements it.
 		return;
 	}
 	FFrame Stack(this, Function, Parms);
 	uint8* Result = Function->ReturnValueOffset != MAX_uint16 ? static_cast<uint8*>(Parms) + Function->ReturnValueOffset : nullptr;
-	Function->Invoke(this, Stack, Result);
+	Native(this, Stack, Result);
 }
 
 UObject* UObject::CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,

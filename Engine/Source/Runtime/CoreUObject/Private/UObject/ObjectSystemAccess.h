@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/Object.h"
 #include "UObject/UObjectBase.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 
-class UObject;
 class UClass;
 
 // What the object system does to objects behind their public interface.
@@ -21,7 +21,30 @@ struct FObjectSystemAccess
 	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.
 	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage);
 	// The same, for the object in Item.
-	static bool IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage);
+	static bool IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage)
+	{
+		if (Item.Object.load(std::memory_order_acquire) != Object)
+		{
+			return false;
+		}
+		EInternalObjectFlags Dead = EInternalObjectFlags::Unreachable;
+		if (!bIncludeGarbage)
+		{
+			Dead = Dead | EInternalObjectFlags::Garbage;
+		}
+		return !Item.HasAnyFlags(Dead) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
+	}
+	// The object in Item while the slot still holds the one given SerialNumber and it is live;
+	// null for no slot.
+	static UObject* GetLiveObject(const FUObjectItem* Item, int32 SerialNumber, bool bIncludeGarbage)
+	{
+		if (!Item || Item->SerialNumber.load(std::memory_order_acquire) != SerialNumber)
+		{
+			return nullptr;
+		}
+		UObjectBase* Object = Item->Object.load(std::memory_order_acquire);
+		return Object && IsLive(*Item, Object, bIncludeGarbage) ? static_cast<UObject*>(Object) : nullptr;
+	}
 };
 
 // Zeroed storage for an object of Size bytes, aligned for it; freed with FreeObjectMemory.

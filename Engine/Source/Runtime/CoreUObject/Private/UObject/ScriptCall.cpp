@@ -58,7 +58,8 @@ FScriptCall::FScriptCall(UObject* Object, FName FunctionName)
 		                     *Object->GetClass()->GetName(), *FunctionName.ToString()));
 		return;
 	}
-	Target = Object;
+	TargetItem = FObjectSystemAccess::GetItem(Object);
+	TargetSerialNumber = TargetItem->SerialNumber.load(std::memory_order_acquire);
 	AllocateParms();
 }
 
@@ -186,21 +187,28 @@ bool FScriptCall::Invoke(UObject* Object)
 
 bool FScriptCall::Invoke()
 {
+	// The object's class was checked against the function when the call was prepared, and a
+	// live object in the same slot with the same serial number is that same object.
+	UObject* Object = FObjectSystemAccess::GetLiveObject(TargetItem, TargetSerialNumber, false);
+	if (!Object) [[unlikely]]
+	{
+		return FailWithoutTarget();
+	}
+	Object->ProcessEvent(Function, Parms);
+	return Succeed();
+}
+
+bool FScriptCall::FailWithoutTarget()
+{
 	if (!Function)
 	{
 		return Fail(TEXT("FScriptCall: nothing to call"));
 	}
-	if (Target.IsExplicitlyNull())
+	if (!TargetItem)
 	{
 		return Fail(FString::Printf(TEXT("%s: the call was not prepared for an object; give one to Invoke"), *Describe()));
 	}
-	UObject* Object = Target.Get();
-	if (!Object)
-	{
-		return Fail(FString::Printf(TEXT("%s: the object the call was prepared for is gone"), *Describe()));
-	}
-	Object->ProcessEvent(Function, Parms);
-	return Succeed();
+	return Fail(FString::Printf(TEXT("%s: the object the call was prepared for is gone"), *Describe()));
 }
 
 void FScriptCall::ReturnValueMismatch(int32 Size) const

@@ -3,26 +3,32 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
-    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), NumArguments(InNode->GetParameterTable().NumArguments())
+FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals) : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals))
 {
-	Arguments = NumArguments > 0 ? &InNode->GetParameterTable().GetArgument(0) : nullptr;
+	const FParameterTable& Parameters = InNode->GetParameterTable();
+	NextArgument = Parameters.NumArguments() > 0 ? &Parameters.GetArgument(0) : nullptr;
+	EndArgument = NextArgument + Parameters.NumArguments();
 }
 
 void FFrame::StepCompiledIn(void* Dest)
 {
-	const FProperty* Parameter = NextArgument < NumArguments ? Arguments[NextArgument].Property : nullptr;
+	const FProperty* Parameter = NextArgument != EndArgument ? NextArgument->Property : nullptr;
 	const void* Value = StepCompiledInRef();
 	Parameter->CopyCompleteValue(Dest, Value);
 }
 
+// Fatal in every build: a thunk that disagrees with its table would read the wrong memory.
 void FFrame::ReadPastLastParameter() const
 {
-	checkf(false, TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName());
+	FDebug::AssertFailed(
+	    "NextArgument != EndArgument", __FILE__, __LINE__,
+	    *FString::Printf(TEXT("%s: the native entry point reads more parameters than the function's table has"), *Node->GetPathName()));
 }
 
 void FFrame::LeftParameterUnread() const
 {
-	checkf(false, TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
-	       *Node->GetPathName(), *Arguments[NextArgument].Property->GetName());
+	FDebug::AssertFailed(
+	    "NextArgument == EndArgument", __FILE__, __LINE__,
+	    *FString::Printf(TEXT("%s: the native entry point left parameter %s unread; the entry point and the function's table disagree"),
+	                     *Node->GetPathName(), *NextArgument->Property->GetName()));
 }

@@ -19,12 +19,6 @@ FUObjectArray::~FUObjectArray()
 	delete FreeList;
 }
 
-FUObjectItem* FUObjectArray::Slot(int32 Index) const
-{
-	FUObjectItem* Chunk = Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire);
-	return Chunk ? Chunk + (Index % NumElementsPerChunk) : nullptr;
-}
-
 int32 FUObjectArray::AllocateIndex(UObjectBase* Object)
 {
 	FScopeLock Guard(&FreeList->Lock);
@@ -67,11 +61,6 @@ int32 FUObjectArray::GetObjectArrayNumMinusAvailable() const
 {
 	FScopeLock Guard(&FreeList->Lock);
 	return GetObjectArrayNum() - FreeList->Indices.Num();
-}
-
-FUObjectItem* FUObjectArray::IndexToObject(int32 Index) const
-{
-	return IsValidIndex(Index) ? Slot(Index) : nullptr;
 }
 
 FUObjectItem* FUObjectArray::ObjectToItem(const UObjectBase* Object) const

@@ -91,17 +91,3 @@ bool FObjectSystemAccess::IsLive(const UObjectBase* Object, bool bIncludeGarbage
 	const FUObjectItem* Item = GetItem(Object);
 	return Item && IsLive(*Item, Object, bIncludeGarbage);
 }
-
-bool FObjectSystemAccess::IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage)
-{
-	if (Item.Object.load(std::memory_order_acquire) != Object)
-	{
-		return false;
-	}
-	EInternalObjectFlags Dead = EInternalObjectFlags::Unreachable;
-	if (!bIncludeGarbage)
-	{
-		Dead = Dead | EInternalObjectFlags::Garbage;
-	}
-	return !Item.HasAnyFlags(Dead) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
-}

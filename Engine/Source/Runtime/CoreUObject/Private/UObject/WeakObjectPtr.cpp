@@ -24,13 +24,7 @@ UObject* FWeakObjectPtr::Get() const
 
 UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
 {
-	const FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
-	if (!Item || Item->SerialNumber.load(std::memory_order_acquire) != ObjectSerialNumber)
-	{
-		return nullptr;
-	}
-	UObjectBase* Object = Item->Object.load(std::memory_order_acquire);
-	return Object && FObjectSystemAccess::IsLive(*Item, Object, bEvenIfGarbage) ? static_cast<UObject*>(Object) : nullptr;
+	return FObjectSystemAccess::GetLiveObject(GUObjectArray.IndexToObject(ObjectIndex), ObjectSerialNumber, bEvenIfGarbage);
 }
 
 bool FWeakObjectPtr::IsValid(bool bEvenIfGarbage, bool) const

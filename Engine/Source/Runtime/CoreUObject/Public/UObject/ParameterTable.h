@@ -37,6 +37,16 @@ public:
 	bool IsValidArgument(int32 Index) const { return Arguments.IsValidIndex(Index); }
 	// INDEX_NONE when the function has no such argument.
 	int32 FindArgument(FName Name) const;
+	// The argument at Index when it is plain data of Size bytes; null otherwise.
+	const FFunctionParameter* FindPlainArgument(int32 Index, int32 Size) const
+	{
+		if (!IsValidArgument(Index))
+		{
+			return nullptr;
+		}
+		const FFunctionParameter& Argument = Arguments.GetData()[Index];
+		return Argument.bIsPlainData && Argument.Size == Size ? &Argument : nullptr;
+	}
 
 	// Null when the function returns nothing.
 	FProperty* GetReturnProperty() const { return ReturnValue.Property; }

@@ -49,27 +49,28 @@ struct COREUOBJECT_API FFrame
 	// The next parameter, in place in the parameter block (reference and out parameters).
 	void* StepCompiledInRef()
 	{
-		if (NextArgument >= NumArguments) [[unlikely]]
+		if (NextArgument == EndArgument) [[unlikely]]
 		{
 			ReadPastLastParameter();
 		}
-		return Locals + Arguments[NextArgument++].Offset;
+		return Locals + (NextArgument++)->Offset;
 	}
 
 	// Every parameter but the return value has been read.
 	void Finish()
 	{
-		if (NextArgument != NumArguments) [[unlikely]]
+		if (NextArgument != EndArgument) [[unlikely]]
 		{
 			LeftParameterUnread();
 		}
 	}
 
 private:
-	void ReadPastLastParameter() const;
-	void LeftParameterUnread() const;
+	[[noreturn]] void ReadPastLastParameter() const;
+	[[noreturn]] void LeftParameterUnread() const;
 
-	const FFunctionParameter* Arguments;
-	int32 NumArguments;
-	int32 NextArgument = 0;
+	// A pointer rather than an index: reading an offset through it cannot be taken for a write to
+	// it, so a thunk keeps its place in a register.
+	const FFunctionParameter* NextArgument;
+	const FFunctionParameter* EndArgument;
 };

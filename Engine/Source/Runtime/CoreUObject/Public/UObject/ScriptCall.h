@@ -2,7 +2,6 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ParameterTable.h"
-#include "UObject/WeakObjectPtr.h"
 
 #include <cstring>
 
@@ -10,6 +9,7 @@ class UObject;
 class UClass;
 class UFunction;
 class FProperty;
+struct FUObjectItem;
 
 // One call of a reflected function by name, for content, tests and tools: owns a parameter block
 // laid out and aligned as the function's, with every parameter constructed, and destroys it after.
@@ -97,12 +97,7 @@ private:
 	}
 	const FFunctionParameter* FindPlainArgument(int32 Index, int32 Size) const
 	{
-		if (!Parameters || !Parameters->IsValidArgument(Index))
-		{
-			return nullptr;
-		}
-		const FFunctionParameter& Argument = Parameters->GetArgument(Index);
-		return Argument.bIsPlainData && Argument.Size == Size ? &Argument : nullptr;
+		return Parameters ? Parameters->FindPlainArgument(Index, Size) : nullptr;
 	}
 	bool SetArgumentRaw(int32 Index, const void* Value, int32 Size);
 	const void* GetReturnValueRaw(int32 Size) const
@@ -115,14 +110,18 @@ private:
 		return Parms + Return->Offset;
 	}
 	void ReturnValueMismatch(int32 Size) const;
+	// Why a call has no object to go to.
+	bool FailWithoutTarget();
 	const void* GetArgumentRaw(int32 Index, int32 Size) const;
 	FString Describe() const;
 
 	UFunction* Function = nullptr;
 	const FParameterTable* Parameters = nullptr;
 	uint8* Parms = nullptr;
-	// The object a prepared call is bound to.
-	FWeakObjectPtr Target;
+	// The slot of the object a prepared call is bound to, and the object's serial number there:
+	// slots never move, so each call reads only the slot, never the object array.
+	const FUObjectItem* TargetItem = nullptr;
+	int32 TargetSerialNumber = 0;
 	FString Error;
 	alignas(InlineParmsAlignment) uint8 InlineParms[InlineParmsSize];
 };

@@ -60,12 +60,16 @@ public:
 	int32 GetObjectArrayNum() const { return NumSlots.load(std::memory_order_acquire); }
 	int32 GetObjectArrayNumMinusAvailable() const;
 
-	FUObjectItem* IndexToObject(int32 Index) const;
+	FUObjectItem* IndexToObject(int32 Index) const { return IsValidIndex(Index) ? Slot(Index) : nullptr; }
 	FUObjectItem* ObjectToItem(const UObjectBase* Object) const;
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < GetObjectArrayNum(); }
 
 private:
-	FUObjectItem* Slot(int32 Index) const;
+	FUObjectItem* Slot(int32 Index) const
+	{
+		FUObjectItem* Chunk = Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire);
+		return Chunk ? Chunk + (Index % NumElementsPerChunk) : nullptr;
+	}
 
 	std::atomic<FUObjectItem*> Chunks[MaxChunks] = {};
 	std::atomic<int32> NumSlots{0};
