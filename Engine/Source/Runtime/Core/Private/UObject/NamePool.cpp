@@ -38,19 +38,65 @@ static uint32 FoldCase(TCHAR Char)
 	return Char < 256 ? LowerCaseTable[Char] : Char;
 }
 
+// FoldWord for a word with a character of 128 or above.
+[[gnu::noinline]] static uint64 FoldWordByTable(uint64 Word)
+{
+	uint64 Folded = 0;
+	for (int32 Shift = 0; Shift < 64; Shift += 16)
+	{
+		Folded |= uint64(FoldCase(TCHAR(Word >> Shift))) << Shift;
+	}
+	return Folded;
+}
+
+// Four characters as one word, each folded in its own 16-bit lane; lanes past the text are zero.
+static uint64 FoldWord(uint64 Word)
+{
+	constexpr uint64 NonAscii = 0xFF80FF80FF80FF80ull;
+	if ((Word & NonAscii) != 0) [[unlikely]]
+	{
+		return FoldWordByTable(Word);
+	}
+	// Every lane is below 128, so adding to it carries into its bit 7, never into the next lane:
+	// bit 7 ends up set from 'A' on and from one past 'Z' on, and where only the first holds,
+	// 0x20 makes the letter lower case.
+	const uint64 FromA = Word + 0x003F003F003F003Full;
+	const uint64 PastZ = Word + 0x0025002500250025ull;
+	return Word | ((FromA & ~PastZ & 0x0080008000800080ull) >> 2);
+}
+
+static uint64 MixWord(uint64 Hash, uint64 Word)
+{
+	return (Hash ^ FoldWord(Word)) * 0xff51afd7ed558ccdull;
+}
+
 uint32 FNamePool::HashFolded(const TCHAR* Text, int32 Length)
 {
-	// FNV-1a over the folded characters, then a final mix so that the top bits (the shard) and
-	// the low bits (the slot) both depend on every character.
-	uint32 Hash = 2166136261u;
-	for (int32 Index = 0; Index < Length; ++Index)
+	// Four characters a step, so that the chain of multiplications is a quarter of the text's
+	// length; then a final mix, so that the top bits (the shard) and the low bits (the slot) both
+	// depend on every character.
+	constexpr int32 CharsPerWord = int32(sizeof(uint64) / sizeof(TCHAR));
+	uint64 Hash = uint64(Length) * 0x9e3779b97f4a7c15ull;
+	int32 Index = 0;
+	for (; Index + CharsPerWord <= Length; Index += CharsPerWord)
 	{
-		Hash = (Hash ^ FoldCase(Text[Index])) * 16777619u;
+		uint64 Word;
+		std::memcpy(&Word, Text + Index, sizeof(Word));
+		Hash = MixWord(Hash, Word);
 	}
-	Hash ^= Hash >> 16;
-	Hash *= 0x85ebca6bu;
-	Hash ^= Hash >> 13;
-	return Hash;
+	if (Index < Length)
+	{
+		uint64 Word = 0;
+		for (int32 Lane = 0; Index + Lane < Length; ++Lane)
+		{
+			Word |= uint64(Text[Index + Lane]) << (16 * Lane);
+		}
+		Hash = MixWord(Hash, Word);
+	}
+	Hash ^= Hash >> 33;
+	Hash *= 0xc4ceb9fe1a85ec53ull;
+	Hash ^= Hash >> 33;
+	return uint32(Hash);
 }
 
 bool FNamePool::EqualsFolded(const FString& Entry, const TCHAR* Text, int32 Length)

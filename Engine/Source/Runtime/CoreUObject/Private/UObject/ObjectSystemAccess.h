@@ -19,7 +19,11 @@ struct FObjectSystemAccess
 	static FUObjectItem* GetItem(const UObjectBase* Object);
 	static bool HasInternalFlags(const UObjectBase* Object, EInternalObjectFlags Flags);
 	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.
-	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage);
+	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage)
+	{
+		const FUObjectItem* Item = Object ? GUObjectArray.IndexToObject(Object->GetInternalIndex()) : nullptr;
+		return Item && IsLive(*Item, Object, bIncludeGarbage);
+	}
 	// The same, for the object in Item.
 	static bool IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage)
 	{

@@ -87,7 +87,8 @@ void FScriptCall::AllocateParms()
 	const int32 Size = Function->ParmsSize > 0 ? Function->ParmsSize : 1;
 	const bool bFitsInline = Size <= InlineParmsSize && Function->ParmsAlignment <= InlineParmsAlignment;
 	Parms = bFitsInline ? InlineParms : static_cast<uint8*>(AllocateObjectMemory(Size, Function->ParmsAlignment));
-	if (bFitsInline)
+	// A plain-data block is a copy of the table's, every byte of it.
+	if (bFitsInline && !Parameters->IsPlainData())
 	{
 		std::memset(Parms, 0, Size);
 	}
@@ -171,7 +172,7 @@ bool FScriptCall::Invoke(UObject* Object)
 	{
 		return Fail(TEXT("FScriptCall: nothing to call"));
 	}
-	if (!::IsValid(Object))
+	if (!Object || !FObjectSystemAccess::IsLive(Object, false))
 	{
 		return Fail(FString::Printf(TEXT("%s: no live object to call it on"), *Describe()));
 	}

@@ -15,9 +15,9 @@ UStruct::~UStruct()
 	ChildProperties = nullptr;
 }
 
-bool UStruct::IsChildOf(const UStruct* SomeBase) const
+bool UStruct::IsStrictChildOf(const UStruct* SomeBase) const
 {
-	for (const UStruct* Struct = this; Struct; Struct = Struct->GetSuperStruct())
+	for (const UStruct* Struct = GetSuperStruct(); Struct; Struct = Struct->GetSuperStruct())
 	{
 		if (Struct == SomeBase)
 		{

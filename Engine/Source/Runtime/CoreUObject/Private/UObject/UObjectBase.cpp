@@ -85,9 +85,3 @@ bool FObjectSystemAccess::HasInternalFlags(const UObjectBase* Object, EInternalO
 	const FUObjectItem* Item = GetItem(Object);
 	return Item && Item->HasAnyFlags(Flags);
 }
-
-bool FObjectSystemAccess::IsLive(const UObjectBase* Object, bool bIncludeGarbage)
-{
-	const FUObjectItem* Item = GetItem(Object);
-	return Item && IsLive(*Item, Object, bIncludeGarbage);
-}

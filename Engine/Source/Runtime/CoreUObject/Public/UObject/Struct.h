@@ -16,7 +16,10 @@ public:
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
 	void SetSuperStruct(UStruct* NewSuperStruct) { SuperStruct = NewSuperStruct; }
-	bool IsChildOf(const UStruct* SomeBase) const;
+	// The struct itself, inline: the common case of a script call.
+	bool IsChildOf(const UStruct* SomeBase) const { return this == SomeBase || IsStrictChildOf(SomeBase); }
+	// One of its bases.
+	bool IsStrictChildOf(const UStruct* SomeBase) const;
 	template <class T>
 	bool IsChildOf() const
 	{
