@@ -20,6 +20,31 @@ TEST(NameTypesTest, ComparisonAndHashIgnoreCase)
 	EXPECT_NE(Lower, FName(u"namecase_probe2"));
 }
 
+// Names are hashed four characters at a time, with a faster case fold for words of plain ASCII:
+// every length of tail, and words with characters above 127 beside plain ones, must fold alike.
+TEST(NameTypesTest, CaseIsIgnoredAtEveryLengthAndInEveryWord)
+{
+	const TCHAR* const Spellings[][2] = {
+	    {u"q", u"Q"},
+	    {u"fold_ab", u"FOLD_AB"},
+	    {u"fold_abc", u"Fold_ABC"},
+	    {u"fold_abcd", u"FOLD_abcD"},
+	    {u"fold@[`{z", u"FOLD@[`{Z"},
+	    {u"fold_\u00e9t\u00e9_mixed", u"FOLD_\u00c9T\u00c9_MIXED"},
+	    {u"fold_\u0101_beyond_latin", u"FOLD_\u0101_BEYOND_LATIN"},
+	};
+	for (const auto& [Lower, Upper] : Spellings)
+	{
+		EXPECT_EQ(FName(Lower), FName(Upper)) << TCHAR_TO_UTF8(Lower);
+		EXPECT_TRUE(FName(Upper).ToString().Equals(Lower, ESearchCase::IgnoreCase)) << TCHAR_TO_UTF8(Lower);
+	}
+	// Neighbours of the letters are not letters, and folding stops at the text's end.
+	EXPECT_NE(FName(u"fold@"), FName(u"fold`"));
+	EXPECT_NE(FName(u"fold["), FName(u"fold{"));
+	EXPECT_NE(FName(u"fold_abc"), FName(u"fold_abcd"));
+	EXPECT_NE(FName(u"fold_\u0101"), FName(u"fold_\u0100"));
+}
+
 TEST(NameTypesTest, KeepsTheFirstSpelling)
 {
 	const FName First(u"FirstSpelling_Kept");
