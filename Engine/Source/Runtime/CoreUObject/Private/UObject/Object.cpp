@@ -303,7 +303,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 		// An event without a native body: nothing implements it.
 		return;
 	}
-	FFrame Stack(this, Function, Parms);
+	FFrame Stack(this, Function, Parms, Function->GetParameterTable());
 	uint8* Result = Function->ReturnValueOffset != MAX_uint16 ? static_cast<uint8*>(Parms) + Function->ReturnValueOffset : nullptr;
 	Native(this, Stack, Result);
 }

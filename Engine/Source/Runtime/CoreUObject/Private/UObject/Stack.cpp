@@ -3,12 +3,7 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals) : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals))
-{
-	const FParameterTable& Parameters = InNode->GetParameterTable();
-	NextArgument = Parameters.NumArguments() > 0 ? &Parameters.GetArgument(0) : nullptr;
-	EndArgument = NextArgument + Parameters.NumArguments();
-}
+FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals) : FFrame(InObject, InNode, InLocals, InNode->GetParameterTable()) {}
 
 void FFrame::StepCompiledIn(void* Dest)
 {

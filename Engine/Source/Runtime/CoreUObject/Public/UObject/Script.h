@@ -42,6 +42,13 @@ struct COREUOBJECT_API FFrame
 	uint8* Locals; // the parameter block
 
 	FFrame(UObject* InObject, UFunction* InNode, void* InLocals);
+	// The same, with InNode's parameter table given, for callers that have it at hand.
+	FFrame(UObject* InObject, UFunction* InNode, void* InLocals, const FParameterTable& Parameters)
+	    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)),
+	      NextArgument(Parameters.NumArguments() > 0 ? &Parameters.GetArgument(0) : nullptr),
+	      EndArgument(NextArgument + Parameters.NumArguments())
+	{
+	}
 
 	// Copies the next parameter into Dest, which must be of the parameter's C++ type.
 	void StepCompiledIn(void* Dest);
