@@ -41,32 +41,85 @@ namespace
 	}
 }
 
+// Every form is replaced, so that no block is made by one allocator and freed by another.
 void* operator new(std::size_t Size)
 {
 	return Allocate(Size, alignof(std::max_align_t));
 }
-
+void* operator new[](std::size_t Size)
+{
+	return Allocate(Size, alignof(std::max_align_t));
+}
 void* operator new(std::size_t Size, std::align_val_t Alignment)
 {
 	return Allocate(Size, std::size_t(Alignment));
 }
-
+void* operator new[](std::size_t Size, std::align_val_t Alignment)
+{
+	return Allocate(Size, std::size_t(Alignment));
+}
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+	return std::malloc(Size ? Size : 1);
+}
+void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept
+{
+	return std::malloc(Size ? Size : 1);
+}
+void* operator new(std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+	return std::aligned_alloc(std::size_t(Alignment),
+	                          (Size + std::size_t(Alignment) - 1) / std::size_t(Alignment) * std::size_t(Alignment));
+}
+void* operator new[](std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+	return operator new(Size, Alignment, std::nothrow);
+}
 void operator delete(void* Memory) noexcept
 {
 	std::free(Memory);
 }
-
+void operator delete[](void* Memory) noexcept
+{
+	std::free(Memory);
+}
 void operator delete(void* Memory, std::size_t) noexcept
 {
 	std::free(Memory);
 }
-
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
 void operator delete(void* Memory, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }
-
+void operator delete[](void* Memory, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
 void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
+void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
+void operator delete(void* Memory, const std::nothrow_t&) noexcept
+{
+	std::free(Memory);
+}
+void operator delete[](void* Memory, const std::nothrow_t&) noexcept
+{
+	std::free(Memory);
+}
+void operator delete(void* Memory, std::align_val_t, const std::nothrow_t&) noexcept
+{
+	std::free(Memory);
+}
+void operator delete[](void* Memory, std::align_val_t, const std::nothrow_t&) noexcept
 {
 	std::free(Memory);
 }

@@ -766,20 +766,38 @@ private:
 		const PredicateType& Predicate;
 	};
 
+	static constexpr bool bOrdinaryAlignment = alignof(ElementType) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
 	// Never a block of no elements: an empty block only invites the optimiser to warn about reads
 	// it cannot prove never happen.
 	static ElementType* Allocate(int32 Count)
 	{
-		const SIZE_T Elements = static_cast<SIZE_T>(std::max(Count, 1));
-		return static_cast<ElementType*>(::operator new(sizeof(ElementType) * Elements, std::align_val_t(alignof(ElementType))));
+		const SIZE_T Bytes = sizeof(ElementType) * static_cast<SIZE_T>(std::max(Count, 1));
+		// The aligned form costs more on every call; ordinary alignments do not need it.
+		if constexpr (bOrdinaryAlignment)
+		{
+			return static_cast<ElementType*>(::operator new(Bytes));
+		}
+		else
+		{
+			return static_cast<ElementType*>(::operator new(Bytes, std::align_val_t(alignof(ElementType))));
+		}
 	}
 
 	static void Release(ElementType* Block, int32 Count)
 	{
-		if (Block)
+		if (!Block)
 		{
-			::operator delete(static_cast<void*>(Block), sizeof(ElementType) * static_cast<SIZE_T>(std::max(Count, 1)),
-			                  std::align_val_t(alignof(ElementType)));
+			return;
+		}
+		const SIZE_T Bytes = sizeof(ElementType) * static_cast<SIZE_T>(std::max(Count, 1));
+		if constexpr (bOrdinaryAlignment)
+		{
+			::operator delete(static_cast<void*>(Block), Bytes);
+		}
+		else
+		{
+			::operator delete(static_cast<void*>(Block), Bytes, std::align_val_t(alignof(ElementType)));
 		}
 	}
 
