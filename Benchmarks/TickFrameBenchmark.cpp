@@ -37,15 +37,19 @@ namespace
 		CollectGarbage(RF_NoFlags);
 	}
 
+	const int32 FrameSizes[] = {1000, 10000};
+
+	// Made once, before any run, and kept: each run ticks a world spawned into fresh memory, as a
+	// game ticks the level it loaded, rather than one spawned into what the previous run freed.
+	TMap<int32, UWorld*> FrameWorlds;
+
 	void TickFrame(benchmark::State& State)
 	{
-		TArray<UActorComponent*> Components;
-		UWorld* World = CreateTickingWorld(int32(State.range(0)), Components);
+		UWorld* World = FrameWorlds.FindRef(int32(State.range(0)));
 		for (auto _ : State)
 		{
 			World->Tick(LEVELTICK_All, FrameSeconds);
 		}
-		DestroyWorld(World);
 	}
 
 	constexpr int32 NumChanged = 1000;
@@ -78,7 +82,7 @@ namespace
 	}
 }
 
-BENCHMARK(TickFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickFrame)->Arg(FrameSizes[0])->Arg(FrameSizes[1])->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickRegistrationChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
@@ -86,8 +90,17 @@ int main(int argc, char** argv)
 	FTestEngine::Start();
 	// Each world's collection would log between the runs.
 	FLogCategoryRegistry::Get().ProcessLogCommands(TEXT("global Warning"));
+	for (const int32 Size : FrameSizes)
+	{
+		TArray<UActorComponent*> Components;
+		FrameWorlds.Add(Size, CreateTickingWorld(Size, Components));
+	}
 	const int ExitCode = FBaselineRatioReporter::RunBenchmarks(
 	    argc, argv, {{"TickFrame/10000", "TickFrame/1000"}, {"TickRegistrationChanges/10000", "TickRegistrationChanges/1000"}});
+	for (const TPair<int32, UWorld*>& Each : FrameWorlds)
+	{
+		DestroyWorld(Each.Value);
+	}
 	FTestEngine::Stop();
 	return ExitCode;
 }

@@ -23,6 +23,12 @@ namespace
 
 		bool Run()
 		{
+			int32 NumComponents = 0;
+			for (const FActorDescription& Actor : Level.Actors)
+			{
+				NumComponents += Actor.Components.Num();
+			}
+			Objects.Reserve(Level.Actors.Num(), NumComponents);
 			for (const FActorDescription& Actor : Level.Actors)
 			{
 				if (!SpawnActor(Actor))

@@ -3,6 +3,12 @@
 #include "Components/ActorComponent.h"
 #include "GameFramework/Actor.h"
 
+void FLevelObjects::Reserve(int32 NumActors, int32 NumComponents)
+{
+	Actors.Reserve(NumActors);
+	Components.Reserve(NumComponents);
+}
+
 void FLevelObjects::AddActor(const FString& Name, AActor* Actor)
 {
 	Actors.Add(Name, Actor);

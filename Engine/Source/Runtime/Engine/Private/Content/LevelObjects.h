@@ -11,6 +11,9 @@ class UObject;
 class ENGINE_API FLevelObjects
 {
 public:
+	// Room for that many, so that a large level's names are hashed once each.
+	void Reserve(int32 NumActors, int32 NumComponents);
+
 	void AddActor(const FString& Name, AActor* Actor);
 	void AddComponent(const FString& ActorName, const FString& ComponentName, UActorComponent* Component);
 
