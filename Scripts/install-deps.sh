@@ -11,6 +11,12 @@ Packages=(
 	libgmock-dev
 	libbenchmark-dev
 	nlohmann-json3-dev
+	libpng-dev
+	mesa-vulkan-drivers
+	libvulkan-dev
+	vulkan-validationlayers
+	glslang-dev
+	libspirv-cross-c-shared-dev
 )
 
 Missing=()
