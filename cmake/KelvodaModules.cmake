@@ -1,5 +1,7 @@
 # Modules, reflection and tests of the project, each declared in one call.
 
+include(KelvodaPlugins)
+
 # offsetof on reflected classes is how the generated tables find their members.
 set(KELVODA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-invalid-offsetof)
 # GCC 12's array-bounds and maybe-uninitialized analyses report standard-library code falsely once it

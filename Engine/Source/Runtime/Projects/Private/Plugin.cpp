@@ -2,8 +2,8 @@
 
 #include "Misc/Paths.h"
 
-FPlugin::FPlugin(const FString& InFileName, const FPluginDescriptor& InDescriptor)
-    : Name(FPaths::GetBaseFilename(InFileName)), FileName(InFileName), Descriptor(InDescriptor)
+FPlugin::FPlugin(const FString& InFileName, const FPluginDescriptor& InDescriptor, EPluginType InType)
+    : Name(FPaths::GetBaseFilename(InFileName)), FileName(InFileName), Descriptor(InDescriptor), Type(InType)
 {
 }
 

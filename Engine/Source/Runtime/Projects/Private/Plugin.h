@@ -7,13 +7,14 @@
 class FPlugin : public IPlugin
 {
 public:
-	FPlugin(const FString& InFileName, const FPluginDescriptor& InDescriptor);
+	FPlugin(const FString& InFileName, const FPluginDescriptor& InDescriptor, EPluginType InType);
 
 	const FString& GetName() const override { return Name; }
 	const FString& GetDescriptorFileName() const override { return FileName; }
 	FString GetBaseDir() const override;
 	FString GetContentDir() const override;
 	FString GetMountedAssetPath() const override;
+	EPluginType GetType() const override { return Type; }
 	bool IsEnabled() const override { return bEnabled; }
 	bool CanContainContent() const override { return Descriptor.bCanContainContent; }
 	const FPluginDescriptor& GetDescriptor() const override { return Descriptor; }
@@ -24,5 +25,6 @@ private:
 	FString Name;
 	FString FileName;
 	FPluginDescriptor Descriptor;
+	EPluginType Type;
 	bool bEnabled = false;
 };

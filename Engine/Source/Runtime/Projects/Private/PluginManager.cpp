@@ -24,11 +24,15 @@ bool FPluginManager::ConfigureEnabledPlugins()
 		UE_LOG(LogPluginManager, Error, TEXT("%s"), *Problem.ToString());
 		return false;
 	}
-	TArray<FString> FileNames;
-	FindDescriptors(FPaths::ProjectPluginsDir(), FileNames);
-	if (!ReadPlugins(FileNames))
+	// The engine's first, so that a project plug-in named like one of them is the one reported.
+	for (const EPluginType Type : {EPluginType::Engine, EPluginType::Project})
 	{
-		return false;
+		TArray<FString> FileNames;
+		FindDescriptors(Type == EPluginType::Engine ? FPaths::EnginePluginsDir() : FPaths::ProjectPluginsDir(), FileNames);
+		if (!ReadPlugins(FileNames, Type))
+		{
+			return false;
+		}
 	}
 	Enable(Project);
 	Mount();
@@ -55,7 +59,7 @@ void FPluginManager::FindDescriptors(const FString& Directory, TArray<FString>& 
 	}
 }
 
-bool FPluginManager::ReadPlugins(const TArray<FString>& FileNames)
+bool FPluginManager::ReadPlugins(const TArray<FString>& FileNames, EPluginType Type)
 {
 	for (const FString& FileName : FileNames)
 	{
@@ -66,7 +70,7 @@ bool FPluginManager::ReadPlugins(const TArray<FString>& FileNames)
 			UE_LOG(LogPluginManager, Error, TEXT("%s"), *Problem.ToString());
 			return false;
 		}
-		const TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>(FileName, Descriptor);
+		const TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>(FileName, Descriptor, Type);
 		if (const TSharedPtr<FPlugin> Earlier = Find(Plugin->GetName()))
 		{
 			UE_LOG(LogPluginManager, Error, TEXT("%s: a plug-in named %s is also at %s; rename or remove one of them"),
@@ -83,7 +87,11 @@ void FPluginManager::Enable(const FProjectDescriptor& Project)
 {
 	for (const TSharedRef<FPlugin>& Plugin : Plugins)
 	{
-		Plugin->SetEnabled(Plugin->GetDescriptor().EnabledByDefault != EPluginEnabledByDefault::Disabled);
+		// As the engine does: a project's plug-in is on unless it says otherwise, an engine plug-in only
+		// when it says so or the project enables it.
+		const EPluginEnabledByDefault ByDefault = Plugin->GetDescriptor().EnabledByDefault;
+		Plugin->SetEnabled(ByDefault == EPluginEnabledByDefault::Enabled ||
+		                   (ByDefault == EPluginEnabledByDefault::Unspecified && Plugin->GetType() == EPluginType::Project));
 	}
 	for (const FPluginReferenceDescriptor& Reference : Project.Plugins)
 	{

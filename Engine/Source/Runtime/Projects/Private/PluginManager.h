@@ -6,7 +6,7 @@
 
 struct FProjectDescriptor;
 
-// The project's plug-ins: found by their descriptors under the project's Plugins/ folder.
+// The engine's and the project's plug-ins: found by their descriptors under each one's Plugins/ folder.
 class FPluginManager : public IPluginManager
 {
 public:
@@ -22,7 +22,7 @@ private:
 	static void FindDescriptors(const FString& Directory, TArray<FString>& OutFileNames);
 
 	TSharedPtr<FPlugin> Find(const FString& Name) const;
-	bool ReadPlugins(const TArray<FString>& FileNames);
+	bool ReadPlugins(const TArray<FString>& FileNames, EPluginType Type);
 	void Enable(const FProjectDescriptor& Project);
 	void Mount() const;
 

@@ -3,7 +3,14 @@
 #include "CoreMinimal.h"
 #include "PluginDescriptor.h"
 
-// A plug-in found under the project's Plugins/ folder.
+// Where a plug-in was found: the engine's Plugins/ folder or the project's.
+enum class EPluginType : uint8
+{
+	Engine,
+	Project,
+};
+
+// A plug-in found under the engine's or the project's Plugins/ folder.
 class IPlugin
 {
 public:
@@ -24,6 +31,7 @@ public:
 	// "/<Name>/", the content root of the plug-in's assets.
 	virtual FString GetMountedAssetPath() const = 0;
 
+	virtual EPluginType GetType() const = 0;
 	virtual bool IsEnabled() const = 0;
 	virtual bool CanContainContent() const = 0;
 
