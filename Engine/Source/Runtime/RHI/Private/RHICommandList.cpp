@@ -1,0 +1,7 @@
+#include "RHICommandList.h"
+
+FRHICommandListImmediate& FRHICommandListImmediate::Get()
+{
+	static FRHICommandListImmediate Instance;
+	return Instance;
+}
