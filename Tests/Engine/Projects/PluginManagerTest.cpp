@@ -18,23 +18,23 @@ namespace
 	"Modules": [ { "Name": "ThrowAway", "Type": "Runtime", "LoadingPhase": "Default" } ]
 })";
 
-	// The engine's own plug-ins are found beside the project's; these tests count the project's.
-	TArray<TSharedRef<IPlugin>> ProjectPlugins(const TArray<TSharedRef<IPlugin>>& Plugins)
-	{
-		TArray<TSharedRef<IPlugin>> Found;
-		for (const TSharedRef<IPlugin>& Plugin : Plugins)
-		{
-			if (Plugin->GetType() == EPluginType::Project)
-			{
-				Found.Add(Plugin);
-			}
-		}
-		return Found;
-	}
-
 	class PluginManager : public FThrowAwayProject
 	{
 	protected:
+		// The plug-ins of the throw-away project, without the engine's own.
+		TArray<TSharedRef<IPlugin>> ProjectPlugins(const TArray<TSharedRef<IPlugin>>& Plugins) const
+		{
+			TArray<TSharedRef<IPlugin>> Result;
+			for (const TSharedRef<IPlugin>& Plugin : Plugins)
+			{
+				if (Plugin->GetDescriptorFileName().StartsWith(Folder.Path()))
+				{
+					Result.Add(Plugin);
+				}
+			}
+			return Result;
+		}
+
 		void TearDown() override
 		{
 			FModuleManager::Get().UnloadModule(TEXT("ThrowAway"));
