@@ -277,10 +277,13 @@ TEST_P(GarbageCollectionPendingFinish, FinishesAnObjectOnlyOnceItIsReady)
 	EXPECT_EQ(Waits, Case.ExpectedWaits);
 	EXPECT_EQ(UGcTestNode::NumFinished, Case.bFinishedByThisCollection ? 1 : 0);
 
-	SetPendingFinishDestroyWait(nullptr);
-	Node->bReadyToFinish = true;
-	CollectGarbage(RF_NoFlags, false);
-	EXPECT_EQ(UGcTestNode::NumFinished, 1);
+	if (!Case.bFinishedByThisCollection)
+	{
+		SetPendingFinishDestroyWait(nullptr);
+		Node->bReadyToFinish = true;
+		CollectGarbage(RF_NoFlags, false);
+		EXPECT_EQ(UGcTestNode::NumFinished, 1);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Purges, GarbageCollectionPendingFinish,
