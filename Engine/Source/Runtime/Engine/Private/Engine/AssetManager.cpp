@@ -35,7 +35,8 @@ UAssetManager& UAssetManager::Get()
 {
 	if (!Singleton)
 	{
-		Singleton = NewObject<UAssetManager>(GetTransientPackage(), TEXT("AssetManager"));
+		// Unnamed: a manager dropped by Shutdown keeps its name until it is collected.
+		Singleton = NewObject<UAssetManager>(GetTransientPackage());
 		Singleton->AddToRoot();
 	}
 	return *Singleton;
@@ -86,7 +87,8 @@ bool UAssetManager::StartInitialLoading(FString& OutProblem, const UAssetManager
 bool UAssetManager::ScanType(const FPrimaryAssetTypeInfo& Info, FString& OutProblem)
 {
 	const FString Where = FString::Printf(TEXT("Config/DefaultGame.ini: [%s] PrimaryAssetTypesToScan"), SettingsSection);
-	UClass* BaseClass = Info.AssetBaseClass.LoadSynchronous();
+	// Native classes are in memory from the start: nothing to load.
+	UClass* BaseClass = Info.AssetBaseClass.Get();
 	if (Info.PrimaryAssetType == NAME_None || !BaseClass)
 	{
 		OutProblem = FString::Printf(TEXT("%s: type '%s' needs a PrimaryAssetType and an AssetBaseClass that names a class (%s does not)"),
