@@ -14,6 +14,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -72,6 +73,7 @@ bool FGameSession::Boot()
 	FPlatformOutputDevices::SetupOutputDevices();
 	bLoggingStarted = true;
 	FConfigCacheIni::InitializeConfigSystem();
+	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
 	return true;
 }
@@ -209,6 +211,7 @@ void FGameSession::Shutdown()
 	}
 	UAssetManager::Shutdown();
 	CollectGarbage();
+	StopRenderingThread();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	if (bLoggingStarted)
 	{
