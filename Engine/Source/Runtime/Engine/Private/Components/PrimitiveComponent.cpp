@@ -1,6 +1,27 @@
 #include "Components/PrimitiveComponent.h"
 
 #include "Engine/World.h"
+#include "PrimitiveSceneProxy.h"
+#include "SceneInterface.h"
+
+#include <atomic>
+
+namespace
+{
+	FPrimitiveComponentId NextPrimitiveComponentId()
+	{
+		static std::atomic<uint32> LastId{0};
+		FPrimitiveComponentId Id;
+		Id.PrimIDValue = ++LastId;
+		return Id;
+	}
+
+	FSceneInterface* SceneOf(const UPrimitiveComponent& Component)
+	{
+		const UWorld* World = Component.GetWorld();
+		return World ? World->Scene : nullptr;
+	}
+}
 
 UPrimitiveComponent::UPrimitiveComponent()
 {
@@ -19,28 +40,45 @@ void UPrimitiveComponent::InitializeDefaults()
 	bVisibleInSceneCaptureOnly = false;
 	bHiddenInSceneCapture = false;
 	bAffectDistanceFieldLighting = true;
+	SceneProxy = nullptr;
 	CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-	LastRenderTime = -1000.0;
+	PrimitiveComponentId = NextPrimitiveComponentId();
 }
 
 void UPrimitiveComponent::SetVisibleInSceneCaptureOnly(bool bValue)
 {
-	bVisibleInSceneCaptureOnly = bValue;
+	if (bVisibleInSceneCaptureOnly != bValue)
+	{
+		bVisibleInSceneCaptureOnly = bValue;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetHiddenInSceneCapture(bool bValue)
 {
-	bHiddenInSceneCapture = bValue;
+	if (bHiddenInSceneCapture != bValue)
+	{
+		bHiddenInSceneCapture = bValue;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetCastShadow(bool NewCastShadow)
 {
-	CastShadow = NewCastShadow;
+	if (CastShadow != NewCastShadow)
+	{
+		CastShadow = NewCastShadow;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetAffectDistanceFieldLighting(bool NewAffectDistanceFieldLighting)
 {
-	bAffectDistanceFieldLighting = NewAffectDistanceFieldLighting;
+	if (bAffectDistanceFieldLighting != NewAffectDistanceFieldLighting)
+	{
+		bAffectDistanceFieldLighting = NewAffectDistanceFieldLighting;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
@@ -53,6 +91,21 @@ ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
 	return CollisionEnabled;
 }
 
+int32 UPrimitiveComponent::GetNumMaterials() const
+{
+	return 0;
+}
+
+UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 ElementIndex) const
+{
+	return nullptr;
+}
+
+TSharedPtr<const FStaticMeshGeometry> UPrimitiveComponent::GetRenderGeometry() const
+{
+	return nullptr;
+}
+
 bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const
 {
 	const UWorld* World = GetWorld();
@@ -62,15 +115,57 @@ bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const
 	}
 	// A slow frame must not make a drawn component look undrawn: the window is at least one frame.
 	const double Threshold = FMath::Max(double(Tolerance), double(World->GetDeltaSeconds()) + UE_KINDA_SMALL_NUMBER);
-	return World->TimeSince(LastRenderTime) <= Threshold;
+	return World->TimeSince(GetLastRenderTime()) <= Threshold;
 }
 
 double UPrimitiveComponent::GetLastRenderTime() const
 {
-	return LastRenderTime;
+	return LastRenderTime->Get();
 }
 
 void UPrimitiveComponent::SetLastRenderTime(double InLastRenderTime)
 {
-	LastRenderTime = InLastRenderTime;
+	LastRenderTime->Set(InLastRenderTime);
+}
+
+const TSharedRef<FPrimitiveLastRenderTime>& UPrimitiveComponent::GetLastRenderTimeSlot() const
+{
+	return LastRenderTime;
+}
+
+FPrimitiveComponentId UPrimitiveComponent::GetPrimitiveComponentId() const
+{
+	return PrimitiveComponentId;
+}
+
+FPrimitiveSceneProxy* UPrimitiveComponent::CreateSceneProxy()
+{
+	return new FPrimitiveSceneProxy(this);
+}
+
+void UPrimitiveComponent::CreateRenderState()
+{
+	if (FSceneInterface* Scene = SceneOf(*this))
+	{
+		Scene->AddPrimitive(this);
+	}
+}
+
+void UPrimitiveComponent::DestroyRenderState()
+{
+	if (FSceneInterface* Scene = SceneOf(*this))
+	{
+		Scene->RemovePrimitive(this);
+	}
+	// Without a scene any more, the scene's release freed the proxy.
+	SceneProxy = nullptr;
+}
+
+void UPrimitiveComponent::SendRenderTransform()
+{
+	FSceneInterface* Scene = SceneOf(*this);
+	if (SceneProxy && Scene)
+	{
+		Scene->UpdatePrimitiveTransform(this);
+	}
 }

@@ -8,6 +8,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
+#include "Rendering/Scene.h"
 #include "UObject/Package.h"
 
 namespace
@@ -52,6 +53,10 @@ void UWorld::InitializeNewWorld()
 	PersistentLevel->OwningWorld = this;
 	Levels.Add(PersistentLevel);
 	CurrentLevel = PersistentLevel;
+	if (IsGameWorld())
+	{
+		Scene = new FScene(this);
+	}
 }
 
 void UWorld::BeginPlay()
@@ -178,6 +183,8 @@ void UWorld::RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason)
 void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
 {
 	CleanupWorld(true, true, NewWorld);
+	// Every component has left the scene with CleanupWorld's unregistration.
+	ReleaseScene();
 	FWorldDelegates::OnPreWorldFinishDestroy.Broadcast(this);
 	// The engine forgets the world in any case: a context must not keep a destroyed world.
 	if (GEngine)
@@ -418,6 +425,27 @@ bool UWorld::IsGameWorld() const
 {
 	return WorldType == EWorldType::Game || WorldType == EWorldType::PIE || WorldType == EWorldType::GamePreview ||
 	       WorldType == EWorldType::GameRPC;
+}
+
+FSceneInterface* UWorld::GetScene() const
+{
+	return Scene;
+}
+
+void UWorld::ReleaseScene()
+{
+	if (FSceneInterface* Released = Scene)
+	{
+		Scene = nullptr;
+		Released->Release();
+	}
+}
+
+void UWorld::BeginDestroy()
+{
+	// A world collected without DestroyWorld still frees its scene.
+	ReleaseScene();
+	Super::BeginDestroy();
 }
 
 bool UWorld::UsesGameHiddenFlags() const

@@ -12,6 +12,7 @@
 #include "TimerManager.h"
 #include "World.generated.h"
 
+class FSceneInterface;
 class UGameInstance;
 class ULevel;
 class UPackage;
@@ -37,6 +38,10 @@ public:
 
 	// Set once the world's teardown started: nothing spawns any more.
 	bool bIsTearingDown = false;
+
+	// The renderer's scene: made with a game world, released with the world; null for other worlds,
+	// whose components have nothing drawn.
+	FSceneInterface* Scene = nullptr;
 
 	// Broadcast by BeginPlay after every actor has begun play.
 	FOnWorldBeginPlay OnWorldBeginPlay;
@@ -112,11 +117,14 @@ public:
 	const TArray<TObjectPtr<ULevel>>& GetLevels() const;
 	int32 GetActorCount() const;
 
+	FSceneInterface* GetScene() const;
+
 	bool IsGameWorld() const;
 	bool UsesGameHiddenFlags() const;
 	bool AreActorsInitialized() const;
 
 	virtual UWorld* GetWorld() const override;
+	virtual void BeginDestroy() override;
 
 private:
 	friend class AActor;
@@ -130,6 +138,7 @@ private:
 	void RunTickGroups(ELevelTick TickType, float DeltaSeconds);
 	void EndFrame();
 	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);
+	void ReleaseScene();
 
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<ULevel>> Levels;
