@@ -13,6 +13,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -71,6 +72,7 @@ bool FGameSession::Boot()
 	FPlatformOutputDevices::SetupOutputDevices();
 	bLoggingStarted = true;
 	FConfigCacheIni::InitializeConfigSystem();
+	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
 	return true;
 }
@@ -201,6 +203,7 @@ void FGameSession::Shutdown()
 		World = nullptr;
 	}
 	CollectGarbage();
+	StopRenderingThread();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	if (bLoggingStarted)
 	{

@@ -1,5 +1,8 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Collision/LineBoxIntersection.h"
+#include "CollisionQueryParams.h"
+#include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "PrimitiveSceneProxy.h"
 #include "SceneInterface.h"
@@ -42,6 +45,7 @@ void UPrimitiveComponent::InitializeDefaults()
 	bAffectDistanceFieldLighting = true;
 	SceneProxy = nullptr;
 	CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	SetCollisionResponseToAllChannels(ECR_Block);
 	PrimitiveComponentId = NextPrimitiveComponentId();
 }
 
@@ -104,6 +108,60 @@ UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 ElementIndex) const
 TSharedPtr<const FStaticMeshGeometry> UPrimitiveComponent::GetRenderGeometry() const
 {
 	return nullptr;
+}
+
+bool UPrimitiveComponent::IsQueryCollisionEnabled() const
+{
+	return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics ||
+	       CollisionEnabled == ECollisionEnabled::QueryAndProbe;
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+	if (Channel >= 0 && Channel < ECC_MAX)
+	{
+		ResponseToChannels[Channel] = NewResponse;
+	}
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+	for (ECollisionResponse& Response : ResponseToChannels)
+	{
+		Response = NewResponse;
+	}
+}
+
+ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
+{
+	return Channel >= 0 && Channel < ECC_MAX ? ResponseToChannels[Channel] : ECR_Ignore;
+}
+
+bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End,
+                                             const FCollisionQueryParams& Params)
+{
+	FLineBoxHit Hit;
+	if (!FLineBoxHit::Find(Bounds.GetBox(), Start, End, Hit))
+	{
+		return false;
+	}
+	MakeLineHit(OutHit, Start, End, Hit.Time, Hit.Normal, Hit.bStartInside);
+	return true;
+}
+
+void UPrimitiveComponent::MakeLineHit(FHitResult& OutHit, const FVector& Start, const FVector& End, double Time, const FVector& Normal,
+                                      bool bStartPenetrating)
+{
+	OutHit = FHitResult(Start, End);
+	OutHit.bBlockingHit = true;
+	OutHit.bStartPenetrating = bStartPenetrating;
+	OutHit.Time = float(Time);
+	OutHit.Location = Start + (End - Start) * Time;
+	OutHit.ImpactPoint = OutHit.Location;
+	OutHit.Distance = (OutHit.Location - Start).Size();
+	OutHit.Normal = Normal;
+	OutHit.ImpactNormal = Normal;
+	OutHit.SetHitComponent(this);
 }
 
 bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const

@@ -8,6 +8,8 @@
 #include "PrimitiveLastRenderTime.h"
 #include "PrimitiveComponent.generated.h"
 
+struct FCollisionQueryParams;
+struct FHitResult;
 class FPrimitiveSceneProxy;
 class UMaterialInterface;
 
@@ -56,9 +58,18 @@ public:
 
 	void SetAffectDistanceFieldLighting(bool NewAffectDistanceFieldLighting);
 
-	// No collision is simulated; the setting is kept for queries of it.
+	// Nothing is simulated physically; traces test primitives whose collision answers queries and
+	// whose response to the trace's channel is Block (every channel blocks by default).
 	void SetCollisionEnabled(ECollisionEnabled::Type NewType);
 	ECollisionEnabled::Type GetCollisionEnabled() const;
+	bool IsQueryCollisionEnabled() const;
+	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+
+	// The first point where the segment from Start to End meets the primitive; the base tests its
+	// world bounds' box, a shape its own shape.
+	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params);
 
 	// Materials by slot; a primitive without slots has none.
 	virtual int32 GetNumMaterials() const;
@@ -86,10 +97,15 @@ protected:
 	virtual void DestroyRenderState() override;
 	virtual void SendRenderTransform() override;
 
+	// Fills a blocking hit on this primitive at Time along the segment.
+	void MakeLineHit(FHitResult& OutHit, const FVector& Start, const FVector& End, double Time, const FVector& Normal,
+	                 bool bStartPenetrating);
+
 private:
 	void InitializeDefaults();
 
 	ECollisionEnabled::Type CollisionEnabled;
+	ECollisionResponse ResponseToChannels[ECC_MAX];
 	FPrimitiveComponentId PrimitiveComponentId;
 	TSharedRef<FPrimitiveLastRenderTime> LastRenderTime = MakeShared<FPrimitiveLastRenderTime>();
 };
