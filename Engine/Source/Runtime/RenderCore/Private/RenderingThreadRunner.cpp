@@ -5,7 +5,9 @@
 
 FRenderingThreadRunner& FRenderingThreadRunner::Get()
 {
-	// The command list first, so that it outlives the runner, whose destructor may still run commands.
+	// What the thread uses comes first, so that it outlives the runner, whose destructor may still
+	// run commands and end the thread.
+	FTaskGraphInterface::Get();
 	FRHICommandListImmediate::Get();
 	static FRenderingThreadRunner Runner;
 	return Runner;
