@@ -37,7 +37,7 @@ Bind Station.Predictor.OnChanged Listener.Receive
 At 20 Call Second = Station.Predictor.PredictWeather(DayOfYear=@First.Temperature, Other=@First)
 At 10 Call First = Station.Predictor.PredictWeather(DayOfYear=172, Label="x, y")
 At 10 Call Station.Reset()
-At 0 Input IA_Move Triggered (X=1,Y=0)
+At 0 Input LeftMouseButton Pressed (X=1,Y=0)
 )LEVEL";
 
 	FLevelDescription ParseGood()
@@ -156,9 +156,9 @@ TEST(ContentLevelParser, KeepsInputEvents)
 	const FLevelDescription Level = ParseGood();
 	ASSERT_FALSE(Level.Timeline.IsEmpty());
 	const FTimelineEntryDescription& Input = Level.Timeline[0];
-	EXPECT_EQ(Utf8(Input.ActionName), "IA_Move");
-	EXPECT_EQ(Utf8(Input.EventName), "Triggered");
-	EXPECT_EQ(Utf8(Input.InputValue), "(X=1,Y=0)");
+	EXPECT_EQ(Utf8(Input.InputName), "LeftMouseButton");
+	EXPECT_EQ(Utf8(Input.InputEvent), "Pressed");
+	EXPECT_EQ(Utf8(Input.InputPosition), "(X=1,Y=0)");
 	EXPECT_EQ(Input.Line, 28);
 }
 
@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Content/Maps/Test.level:3: Call 'day': the result name is already used on line 2"},
         FLevelErrorCase{"ResultNameThriceOutOfFrameOrder", "Level\nAt 3 Call Day = A.F()\nAt 2 Call Day = A.G()\nAt 1 Call Day = A.H()\n",
                         "Content/Maps/Test.level:4: Call 'Day': the result name is already used on line 2"},
-        FLevelErrorCase{"InputTooShort", "Level\nAt 1 Input IA_Move\n",
-                        "Content/Maps/Test.level:2: At: write it as 'At <Frame> Input <Action> <Event> [<Value>]'"},
+        FLevelErrorCase{"InputTooShort", "Level\nAt 1 Input LeftMouseButton\n",
+                        "Content/Maps/Test.level:2: At: write it as 'At <Frame> Input <Input> <Event> [(X=<Pixels>,Y=<Pixels>)]'"},
         FLevelErrorCase{"AtInsideActor", "Level\nActor A /Script/Engine.Actor\nAt 1 Call A.F()\n",
                         "Content/Maps/Test.level:3: 'At' inside Actor 'A': close the actor with 'End' first"}),
     [](const testing::TestParamInfo<FLevelErrorCase>& Info) { return std::string(Info.param.Name); });

@@ -186,7 +186,7 @@ static const std::string UnknownFieldLevel = "Level\n" + std::string(StationActo
                                              "PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0)\n";
 static const std::string LateLevel =
     "Level\nFrames 5\n" + std::string(StationActor) + "At 9 Call Day1 = Station.Predictor.PredictWeather(" + Day1Arguments + ")\n";
-static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input IA_Move Triggered (X=1,Y=0)\n";
+static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input LeftMuseButton Pressed (X=1,Y=0)\n";
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
                          testing::Values(FBadInputCase{"NoArguments", nullptr, "{none}", 2, "no project file given"},
@@ -247,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         FBadInputCase{
             "BeyondTheFrames", LateLevel.c_str(), "/Game/Maps/Bad", 1,
             "Content/Maps/Bad.level:7: Call 'Day1 = Station.Predictor.PredictWeather' at frame 9 lies beyond the 5 frames played"},
-        FBadInputCase{"InputEvents", InputLevel.c_str(), "/Game/Maps/Bad", 1,
-                      "Content/Maps/Bad.level:6: Input 'IA_Move Triggered': playing input events is not supported yet"}),
+        FBadInputCase{"UnknownInput", InputLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Input 'LeftMuseButton Pressed': 'LeftMuseButton' is not an input; write "
+                      "LeftMouseButton, RightMouseButton, MiddleMouseButton, Cursor or Touch1 to Touch10"}),
     [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)
