@@ -28,7 +28,6 @@ namespace
 			ASSERT_EQ(Controller->GetPawn(), Pawn);
 		}
 
-
 		UPathFollowingComponent* PathFollowing() const { return Controller->FindComponentByClass<UPathFollowingComponent>(); }
 
 		bool IsMoving() const
@@ -130,6 +129,15 @@ TEST_F(AIModuleSimpleMove, AGoalCutOffByABarrierGivesNoMove)
 	EXPECT_FALSE(IsMoving());
 	TickFrames(10);
 	EXPECT_EQ(Pawn->GetActorLocation(), FVector::ZeroVector);
+}
+
+TEST_F(AIModuleSimpleMove, APawnWithoutMovementIsNotSent)
+{
+	APawn* Still = Spawn<APawn>(TEXT("Still"));
+	Controller->Possess(Still);
+	UAIBlueprintHelperLibrary::SimpleMoveToLocation(Controller, FVector(100.0, 0.0, 0.0));
+	EXPECT_FALSE(IsMoving());
+	EXPECT_EQ(Still->GetPendingMovementInputVector(), FVector::ZeroVector);
 }
 
 TEST_F(AIModuleSimpleMove, NothingMovesWithoutAPathAPawnOrAController)
