@@ -14,6 +14,10 @@ struct FLevelDescription
 	bool bHasFrames = false;
 	int32 Frames = 0;
 
+	// The level's game mode class path, empty when the level names none; and its line.
+	FString GameModeClassPath;
+	int32 GameModeLine = 0;
+
 	TArray<FActorDescription> Actors;
 	TArray<FDelegateBindingDescription> Bindings;
 
