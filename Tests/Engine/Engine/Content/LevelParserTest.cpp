@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Content/Maps/Test.level:3: Actor 'A' is still open: close it with 'End' first"},
         FLevelErrorCase{"ActorNotClosed", "Level\nActor A /Script/Engine.Actor\n  Component C /Script/Engine.SceneComponent\n",
                         "Content/Maps/Test.level:3: Actor 'A' component 'C' is not closed with 'End'"},
-        FLevelErrorCase{"EndWithoutBlock", "Level\nEnd\n", "Content/Maps/Test.level:2: 'End' without an open 'Actor' or 'Component'"},
+        FLevelErrorCase{"EndWithoutBlock", "Level\nEnd\n",
+                        "Content/Maps/Test.level:2: 'End' without an open 'Actor', 'Component' or 'Defaults'"},
         FLevelErrorCase{"EndWithWords", "Level\nActor A /Script/Engine.Actor\nEnd Actor\n",
                         "Content/Maps/Test.level:3: 'End' takes no words"},
         FLevelErrorCase{"ComponentOutsideActor", "Level\nComponent C /Script/Engine.SceneComponent\n",
@@ -292,6 +293,18 @@ INSTANTIATE_TEST_SUITE_P(
         FLevelErrorCase{"FramesBeyondTheCounter", "Level\nFrames 2147483647\n",
                         "Content/Maps/Test.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 frames (a "
                         "day at 60 frames a second)"},
+        FLevelErrorCase{"DefaultsWithoutClass", "Level\nDefaults\nEnd\n",
+                        "Content/Maps/Test.level:2: write it as 'Defaults <ClassPath>', such as 'Defaults "
+                        "/Script/Kelvoda.KELPlayerController'"},
+        FLevelErrorCase{
+            "DefaultsTakeOnlySet", "Level\nDefaults /Script/Engine.Actor\nLocation (X=0,Y=0,Z=0)\nEnd\n",
+            "Content/Maps/Test.level:3: 'Location' inside Defaults '/Script/Engine.Actor': class defaults take only 'Set' lines"},
+        FLevelErrorCase{"ActorInsideDefaults", "Level\nDefaults /Script/Engine.Actor\nActor A /Script/Engine.Actor\n",
+                        "Content/Maps/Test.level:3: Defaults '/Script/Engine.Actor' is still open: close it with 'End' first"},
+        FLevelErrorCase{"DefaultsNotClosed", "Level\nDefaults /Script/Engine.Actor\nSet bHidden=True\n",
+                        "Content/Maps/Test.level:2: Defaults '/Script/Engine.Actor' is not closed with 'End'"},
+        FLevelErrorCase{"AtInsideDefaults", "Level\nDefaults /Script/Engine.Actor\nAt 1 Call A.F()\n",
+                        "Content/Maps/Test.level:3: 'At' inside Defaults '/Script/Engine.Actor': close the defaults with 'End' first"},
         FLevelErrorCase{"FramesInsideActor", "Level\nActor A /Script/Engine.Actor\nFrames 10\n",
                         "Content/Maps/Test.level:3: 'Frames' inside Actor 'A': close the actor with 'End' first"},
         FLevelErrorCase{"GameModeTwice", "Level\nGameMode /Script/Engine.GameModeBase\nGameMode /Script/Engine.GameModeBase\n",
