@@ -75,6 +75,8 @@ bool FGameSession::Boot()
 	FConfigCacheIni::InitializeConfigSystem();
 	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
+	// The graphics card; without one the game runs on (the module has said why).
+	FModuleManager::Get().LoadModule(TEXT("RHI"));
 	return true;
 }
 
