@@ -5,6 +5,7 @@
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Materials/MaterialRenderProxy.h"
 #include "PrimitiveSceneProxy.h"
+#include "RenderingThread.h"
 #include "SceneTestMeshes.h"
 
 namespace
@@ -98,6 +99,7 @@ TEST_F(EngineMaterialInstanceInScene, ParameterChangeReachesTheProxyDrawingIt)
 	ASSERT_NE(Proxy, nullptr);
 
 	Instance->SetScalarParameterValue(TEXT("Glow"), 5.f);
+	FlushRenderingCommands();
 
 	// The proxy is not rebuilt: it shares the instance's render copy.
 	EXPECT_EQ(Mesh->SceneProxy, Proxy);

@@ -9,6 +9,7 @@
 #include "Materials/MaterialRenderProxy.h"
 #include "PrimitiveSceneProxy.h"
 #include "Rendering/Scene.h"
+#include "RenderingThread.h"
 #include "SceneTestMeshes.h"
 
 #include <functional>
@@ -27,7 +28,12 @@ namespace
 			Root->RegisterComponent();
 		}
 
-		FScene& Scene() const { return *World->Scene->GetRenderScene(); }
+		// The render side once the commands sent so far have run.
+		FScene& Scene() const
+		{
+			FlushRenderingCommands();
+			return *World->Scene->GetRenderScene();
+		}
 
 		UStaticMeshComponent* MakeMesh(const TCHAR* Name, bool bRegister = true)
 		{
@@ -111,6 +117,7 @@ TEST_F(EngineSceneProxies, MovesReachTheSameProxy)
 
 	Actor->SetActorLocation(FVector(10.0, 20.0, 30.0));
 	Mesh->SetRelativeScale3D(FVector(2.0, 2.0, 2.0));
+	FlushRenderingCommands();
 
 	EXPECT_EQ(Mesh->SceneProxy, Proxy);
 	EXPECT_TRUE(Proxy->GetLocalToWorld().GetLocation().Equals(FVector(10.0, 20.0, 30.0)));
@@ -177,9 +184,11 @@ TEST_F(EngineSceneProxies, ComponentMadeDuringPlayJoinsTheSceneAndFollowsItsLate
 	EXPECT_TRUE(Late->HasBegunPlay());
 
 	Actor->SetActorLocation(FVector(0.0, 0.0, 500.0));
+	FlushRenderingCommands();
 	EXPECT_TRUE(Late->SceneProxy->GetLocalToWorld().GetLocation().Equals(FVector::ZeroVector));
 
 	Late->AttachToComponent(Root, FAttachmentTransformRules::SnapToTargetNotIncludingScale);
+	FlushRenderingCommands();
 	EXPECT_TRUE(Late->SceneProxy->GetLocalToWorld().GetLocation().Equals(FVector(0.0, 0.0, 500.0)));
 }
 
@@ -240,6 +249,7 @@ TEST_F(EngineSceneProxies, LightsLeaveTheSceneWhenTheyStopLighting)
 	UPointLightComponent* Light = MakeLight<UPointLightComponent>(TEXT("Bulb"));
 	const FLightSceneProxy* Before = Light->SceneProxy;
 	Actor->SetActorLocation(FVector(0.0, 40.0, 0.0));
+	FlushRenderingCommands();
 	EXPECT_EQ(Light->SceneProxy, Before);
 	EXPECT_TRUE(Before->GetPosition().Equals(FVector(0.0, 40.0, 0.0)));
 

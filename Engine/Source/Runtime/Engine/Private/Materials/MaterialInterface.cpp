@@ -2,7 +2,7 @@
 
 #include "Materials/Material.h"
 #include "Materials/MaterialRenderProxy.h"
-#include "Rendering/SceneRenderCommands.h"
+#include "RenderingThread.h"
 
 UMaterial* UMaterialInterface::GetMaterial()
 {
@@ -40,7 +40,8 @@ void UMaterialInterface::UpdateRenderProxy()
 	{
 		return;
 	}
-	EnqueueSceneRenderCommand([Proxy = RenderProxy, Values = GetRenderValues()]() { Proxy->SetValues_RenderThread(Values); });
+	ENQUEUE_RENDER_COMMAND(UpdateMaterialRenderProxyCommand)
+	([Proxy = RenderProxy, Values = GetRenderValues()](FRHICommandListImmediate&) { Proxy->SetValues_RenderThread(Values); });
 }
 
 void UMaterialInterface::BeginDestroy()

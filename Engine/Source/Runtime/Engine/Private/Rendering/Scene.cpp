@@ -4,7 +4,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "LightSceneProxy.h"
 #include "PrimitiveSceneProxy.h"
-#include "Rendering/SceneRenderCommands.h"
+#include "RenderingThread.h"
 
 FScene::FScene(UWorld* InWorld) : World(InWorld) {}
 
@@ -27,7 +27,7 @@ void FScene::AddPrimitive(UPrimitiveComponent* Primitive)
 	Primitive->SceneProxy = Proxy;
 	if (Proxy)
 	{
-		EnqueueSceneRenderCommand([this, Proxy]() { Primitives.Add(Proxy); });
+		ENQUEUE_RENDER_COMMAND(AddPrimitiveCommand)([this, Proxy](FRHICommandListImmediate&) { Primitives.Add(Proxy); });
 	}
 }
 
@@ -39,8 +39,9 @@ void FScene::RemovePrimitive(UPrimitiveComponent* Primitive)
 		return;
 	}
 	Primitive->SceneProxy = nullptr;
-	EnqueueSceneRenderCommand(
-	    [this, Proxy]()
+	ENQUEUE_RENDER_COMMAND(RemovePrimitiveCommand)
+	(
+	    [this, Proxy](FRHICommandListImmediate&)
 	    {
 		    Primitives.RemoveSingle(Proxy);
 		    delete Proxy;
@@ -51,8 +52,9 @@ void FScene::UpdatePrimitiveTransform(UPrimitiveComponent* Primitive)
 {
 	if (FPrimitiveSceneProxy* Proxy = Primitive->SceneProxy)
 	{
-		EnqueueSceneRenderCommand([Proxy, LocalToWorld = Primitive->GetComponentTransform(), Bounds = Primitive->Bounds]()
-		                          { Proxy->SetTransform_RenderThread(LocalToWorld, Bounds); });
+		ENQUEUE_RENDER_COMMAND(UpdatePrimitiveTransformCommand)
+		([Proxy, LocalToWorld = Primitive->GetComponentTransform(), Bounds = Primitive->Bounds](FRHICommandListImmediate&)
+		 { Proxy->SetTransform_RenderThread(LocalToWorld, Bounds); });
 	}
 }
 
@@ -61,7 +63,7 @@ void FScene::AddLight(ULightComponent* Light)
 	RemoveLight(Light);
 	FLightSceneProxy* Proxy = new FLightSceneProxy(Light);
 	Light->SceneProxy = Proxy;
-	EnqueueSceneRenderCommand([this, Proxy]() { Lights.Add(Proxy); });
+	ENQUEUE_RENDER_COMMAND(AddLightCommand)([this, Proxy](FRHICommandListImmediate&) { Lights.Add(Proxy); });
 }
 
 void FScene::RemoveLight(ULightComponent* Light)
@@ -72,8 +74,9 @@ void FScene::RemoveLight(ULightComponent* Light)
 		return;
 	}
 	Light->SceneProxy = nullptr;
-	EnqueueSceneRenderCommand(
-	    [this, Proxy]()
+	ENQUEUE_RENDER_COMMAND(RemoveLightCommand)
+	(
+	    [this, Proxy](FRHICommandListImmediate&)
 	    {
 		    Lights.RemoveSingle(Proxy);
 		    delete Proxy;
@@ -84,8 +87,9 @@ void FScene::UpdateLightTransform(ULightComponent* Light)
 {
 	if (FLightSceneProxy* Proxy = Light->SceneProxy)
 	{
-		EnqueueSceneRenderCommand([Proxy, Position = Light->GetComponentLocation(), Direction = Light->GetForwardVector()]()
-		                          { Proxy->SetTransform_RenderThread(Position, Direction); });
+		ENQUEUE_RENDER_COMMAND(UpdateLightTransformCommand)
+		([Proxy, Position = Light->GetComponentLocation(), Direction = Light->GetForwardVector()](FRHICommandListImmediate&)
+		 { Proxy->SetTransform_RenderThread(Position, Direction); });
 	}
 }
 
@@ -102,7 +106,7 @@ FScene* FScene::GetRenderScene()
 void FScene::Release()
 {
 	World = nullptr;
-	EnqueueSceneRenderCommand([this]() { delete this; });
+	ENQUEUE_RENDER_COMMAND(ReleaseSceneCommand)([this](FRHICommandListImmediate&) { delete this; });
 }
 
 const TArray<FPrimitiveSceneProxy*>& FScene::GetPrimitives() const

@@ -32,7 +32,8 @@ public:
 	virtual FScene* GetRenderScene() override;
 	virtual void Release() override;
 
-	// Render thread: the proxies in the order they were added.
+	// Render thread, or another thread right after FlushRenderingCommands: the proxies in the order
+	// they were added.
 	const TArray<FPrimitiveSceneProxy*>& GetPrimitives() const;
 	const TArray<FLightSceneProxy*>& GetLights() const;
 
