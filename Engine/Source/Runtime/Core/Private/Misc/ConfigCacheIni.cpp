@@ -324,15 +324,16 @@ bool FConfigCacheIni::EmptySection(const TCHAR* Section, const FString& Filename
 	return File && File->EmptySection(Section);
 }
 
-void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
+bool FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
 	FConfigFile* Only = Filename.IsEmpty() ? nullptr : FindLocked(Filename);
 	if (!Filename.IsEmpty() && !Only)
 	{
 		UE_LOG(LogConfig, Warning, TEXT("Flush: '%s' is not a loaded configuration file"), *Filename);
-		return;
+		return false;
 	}
+	bool bAllWritten = true;
 	for (int32 Index = Files.Num() - 1; Index >= 0; --Index)
 	{
 		FCachedFile* Cached = Files[Index];
@@ -343,6 +344,7 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 		if (!Cached->File.Write())
 		{
 			UE_LOG(LogConfig, Error, TEXT("Flush: cannot write '%s'; its changes stay in memory"), *Cached->Filename);
+			bAllWritten = false;
 			continue;
 		}
 		if (bRemoveFromCache)
@@ -351,6 +353,7 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 			delete Cached;
 		}
 	}
+	return bAllWritten;
 }
 
 FConfigFile* FConfigCacheIni::FindLocked(const FString& Filename)

@@ -93,9 +93,10 @@ public:
 
 	/**
 	 * Writes the changed user layers back: the named file only, or every file when Filename is
-	 * empty. bRemoveFromCache then forgets the written files.
+	 * empty. bRemoveFromCache then forgets the written files. False when a file could not be
+	 * written (its changes stay in memory) or is not loaded.
 	 */
-	void Flush(bool bRemoveFromCache, const FString& Filename = FString());
+	bool Flush(bool bRemoveFromCache, const FString& Filename = FString());
 
 private:
 	struct FCachedFile
