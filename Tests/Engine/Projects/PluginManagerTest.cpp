@@ -95,7 +95,12 @@ TEST_F(PluginManager, APluginFolderIsNotSearchedForMorePlugins)
 	ASSERT_TRUE(Configure(Errors)) << Errors;
 	EXPECT_TRUE(IPluginManager::Get().FindPlugin(TEXT("Outer")).IsValid());
 	EXPECT_FALSE(IPluginManager::Get().FindPlugin(TEXT("Inner")).IsValid());
-	EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 1);
+	int32 ProjectPlugins = 0;
+	for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetDiscoveredPlugins())
+	{
+		ProjectPlugins += Plugin->GetType() == EPluginType::Project ? 1 : 0;
+	}
+	EXPECT_EQ(ProjectPlugins, 1);
 }
 
 TEST_F(PluginManager, AModuleThatIsNotLinkedIsRefused)

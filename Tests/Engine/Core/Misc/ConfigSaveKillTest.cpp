@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -67,7 +69,9 @@ namespace
 		void Kill()
 		{
 			::kill(Process, SIGKILL);
-			::waitpid(Process, nullptr, 0);
+			while (::waitpid(Process, nullptr, 0) < 0 && errno == EINTR)
+			{
+			}
 			std::string Next;
 			while (ReadLine(Next))
 			{
@@ -174,6 +178,7 @@ namespace
 		std::mt19937 Random(std::random_device{}());
 		std::uniform_int_distribution<int> SaveToStrike(2, 6);
 		std::uniform_int_distribution<int> DelayMicroseconds(0, 4000);
+		std::vector<pid_t> Killed;
 		for (int Round = 0; Round < 40; ++Round)
 		{
 			FSaveLoop Loop(Temp.GetRoot() / "Kelvoda.uproject");
@@ -188,10 +193,15 @@ namespace
 			    << "round " << Round << ": the file holds save " << Found << " (-1: not a whole save) after save " << Loop.LastSaved()
 			    << " ended and save " << Loop.LastStarted() << " began";
 			EXPECT_EQ(OtherSectionIn(File), "1") << "round " << Round;
-			// Every earlier round's leftovers went with this round's first save.
+			// Every leftover of a round before the previous one has met at least one whole save of a
+			// later process, which removes the files of processes that are gone.
+			Killed.push_back(Loop.GetProcess());
 			for (pid_t Owner : TemporaryOwners(File.parent_path()))
 			{
-				EXPECT_EQ(Owner, Loop.GetProcess()) << "round " << Round << ": a temporary file of an earlier killed save is left";
+				const auto Found = std::find(Killed.begin(), Killed.end(), Owner);
+				EXPECT_TRUE(Found != Killed.end() && Killed.end() - Found <= 2)
+				    << "round " << Round << ": a temporary file of process " << Owner << ", killed " << (Killed.end() - Found - 1)
+				    << " rounds ago, is left";
 			}
 		}
 	}

@@ -176,6 +176,11 @@ bool FConfigFile::EmptySection(const FString& SectionName)
 	return true;
 }
 
+void FConfigFile::MarkChanged(const FString& SectionName)
+{
+	Touch(SectionName);
+}
+
 bool FConfigFile::IsDirty() const
 {
 	return bDirty;

@@ -45,6 +45,9 @@ public:
 	/** Removes every key of the section. True when it had any. */
 	bool EmptySection(const FString& SectionName);
 
+	/** Makes the next Write save the section as this program has it, changed or not. */
+	void MarkChanged(const FString& SectionName);
+
 	/** True when the user layer holds changes not yet written. */
 	bool IsDirty() const;
 

@@ -144,7 +144,13 @@ bool UObject::SaveConfig(EPropertyFlags RequiredPropertyFlags, const TCHAR* File
 	{
 		if (It->HasAllPropertyFlags(RequiredPropertyFlags) && It->HasAnyPropertyFlags(CPF_Config))
 		{
-			SaveProperty(this, *It, SectionOf(*It, GetClass()), File);
+			const FString Section = SectionOf(*It, GetClass());
+			SaveProperty(this, *It, Section, File);
+			// A save writes the file even when nothing changed, so the file always shows the object.
+			if (FConfigFile* Config = GConfig->FindConfigFile(File))
+			{
+				Config->MarkChanged(Section);
+			}
 		}
 	}
 	return GConfig->Flush(false, File);

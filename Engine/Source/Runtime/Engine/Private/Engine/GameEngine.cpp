@@ -2,6 +2,7 @@
 
 #include "EngineLogs.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 
@@ -13,6 +14,10 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 	UClass* InstanceClass = GameInstanceClass.Get() ? GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->InitializeStandalone();
+	UClass* ViewportClass =
+	    ResolveConfiguredClass(GameViewportClientClassName, UGameViewportClient::StaticClass(), TEXT("GameViewportClientClassName"));
+	GameViewport = NewObject<UGameViewportClient>(this, ViewportClass);
+	GameViewport->Init(*GameInstance->GetWorldContext(), GameInstance);
 }
 
 void UGameEngine::Start()
@@ -34,6 +39,10 @@ void UGameEngine::PreExit()
 		{
 			It->RouteEndPlay(EEndPlayReason::Quit);
 		}
+	}
+	if (GameViewport)
+	{
+		GameViewport->RemoveAllViewportWidgets();
 	}
 	if (GameInstance)
 	{
