@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Content/ContentMountPoints.h"
+#include "Engine/AssetManager.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
@@ -13,6 +14,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -44,8 +46,8 @@ int32 FGameSession::Run(int32 ArgC, const char* const* ArgV)
 		return 2;
 	}
 	FGameSession Session(Arguments);
-	const bool bPlayed = Session.Boot() && Session.ConfigurePlugins() && Session.LoadModules() && Session.LoadLevelDescription() &&
-	                     Session.StartWorld() && Session.DecideFrames() && Session.Play();
+	const bool bPlayed = Session.Boot() && Session.ConfigurePlugins() && Session.LoadModules() && Session.StartAssetManager() &&
+	                     Session.LoadLevelDescription() && Session.StartWorld() && Session.DecideFrames() && Session.Play();
 	Session.Shutdown();
 	return bPlayed ? 0 : 1;
 }
@@ -71,6 +73,7 @@ bool FGameSession::Boot()
 	FPlatformOutputDevices::SetupOutputDevices();
 	bLoggingStarted = true;
 	FConfigCacheIni::InitializeConfigSystem();
+	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
 	return true;
 }
@@ -122,6 +125,12 @@ bool FGameSession::LoadProjectModules(ELoadingPhase::Type LoadingPhase)
 		UE_LOG(LogKelvodaGame, Log, TEXT("Loaded module %s"), *Module.Name.ToString());
 	}
 	return true;
+}
+
+bool FGameSession::StartAssetManager()
+{
+	FString Problem;
+	return UAssetManager::Get().StartInitialLoading(Problem) || Fail(Problem);
 }
 
 bool FGameSession::LoadLevelDescription()
@@ -200,7 +209,9 @@ void FGameSession::Shutdown()
 		GEngine = nullptr;
 		World = nullptr;
 	}
+	UAssetManager::Shutdown();
 	CollectGarbage();
+	StopRenderingThread();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	if (bLoggingStarted)
 	{

@@ -383,12 +383,26 @@ FConfigFile* FConfigCacheIni::FindOrLoadLocked(const FString& Filename)
 	}
 	if (!Filename.EndsWith(TEXT(".ini"), ESearchCase::IgnoreCase))
 	{
-		UE_LOG(LogConfig, Warning, TEXT("'%s' is neither a loaded configuration nor an .ini file"), *Filename);
-		return nullptr;
+		return LoadBranchByNameLocked(Filename);
 	}
 	FCachedFile* Cached = new FCachedFile{Filename, FConfigFile()};
 	Files.Add(Cached);
 	Cached->File.Load(FPaths::GetBaseFilename(Filename), TArray<FString>(), Filename);
+	return &Cached->File;
+}
+
+FConfigFile* FConfigCacheIni::LoadBranchByNameLocked(const FString& BranchName)
+{
+	const bool bPlainName = !BranchName.IsEmpty() && !BranchName.Contains(TEXT("/")) && !BranchName.Contains(TEXT("."));
+	if (!bPlainName || FPaths::ProjectConfigDir().IsEmpty())
+	{
+		UE_LOG(LogConfig, Warning, TEXT("'%s' is neither a configuration branch nor an .ini file"), *BranchName);
+		return nullptr;
+	}
+	const FString UserFilename = GetDestIniFilename(*BranchName);
+	FCachedFile* Cached = new FCachedFile{UserFilename, FConfigFile()};
+	Files.Add(Cached);
+	Cached->File.Load(BranchName, {FPaths::ProjectConfigDir() + TEXT("Default") + BranchName + TEXT(".ini")}, UserFilename);
 	return &Cached->File;
 }
 

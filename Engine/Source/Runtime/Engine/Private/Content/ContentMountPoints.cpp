@@ -175,6 +175,37 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	return true;
 }
 
+bool FContentMountPoints::ResolveFolder(const FString& PackagePath, FString& OutDirectory, FString& OutProblem) const
+{
+	TArray<FString> Segments;
+	FString Unused;
+	FContentTokenizer::SplitOutside(RootNameOf(PackagePath), TEXT('/'), Segments, Unused);
+	bool bSafe = PackagePath.StartsWith(TEXT("/")) && !Segments.IsEmpty();
+	for (const FString& Segment : Segments)
+	{
+		bSafe = bSafe && IsSafeSegment(Segment);
+	}
+	if (!bSafe)
+	{
+		OutProblem = FString::Printf(
+		    TEXT("'%s' is not a content folder such as /Game/Folder (folders are letters, digits, '_' and '-'; no '..')"), *PackagePath);
+		return false;
+	}
+	FMount Mount;
+	if (!FindMount(Segments[0], Mount))
+	{
+		OutProblem =
+		    FString::Printf(TEXT("'%s': no content is mounted at /%s/ (use /Game/ or a plug-in's name)"), *PackagePath, *Segments[0]);
+		return false;
+	}
+	OutDirectory = Mount.ContentDir;
+	for (int32 Index = 1; Index < Segments.Num(); ++Index)
+	{
+		OutDirectory += Segments[Index] + TEXT("/");
+	}
+	return true;
+}
+
 FString FContentMountPoints::DisplayPath(const FString& FilePath)
 {
 	const FString ProjectDir = FPaths::ProjectDir();

@@ -14,6 +14,11 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 	UClass* InstanceClass = GameInstanceClass.Get() ? GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->InitializeStandalone();
+	FString Error;
+	if (!GameInstance->CreateInitialPlayer(Error))
+	{
+		UE_LOG(LogEngine, Error, TEXT("the game has no player: %s"), *Error);
+	}
 	UClass* ViewportClass =
 	    ResolveConfiguredClass(GameViewportClientClassName, UGameViewportClient::StaticClass(), TEXT("GameViewportClientClassName"));
 	GameViewport = NewObject<UGameViewportClient>(this, ViewportClass);
