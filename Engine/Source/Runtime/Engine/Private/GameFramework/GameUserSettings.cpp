@@ -1,5 +1,7 @@
 #include "GameFramework/GameUserSettings.h"
 
+#include "Content/ContentObjectFactories.h"
+#include "Content/ContentPropertyWriter.h"
 #include "Engine/Engine.h"
 #include "EngineLogs.h"
 #include "Misc/ConfigCacheIni.h"
@@ -10,6 +12,30 @@ namespace
 	constexpr uint32 GameUserSettingsVersion = 5;
 	constexpr uint32 DefaultResolutionX = 1280;
 	constexpr uint32 DefaultResolutionY = 720;
+
+	// A level names the engine's one settings object by the class it expects it to be.
+	UObject* FindEngineSettings(UWorld*, UClass* Class, FName, FString& OutProblem)
+	{
+		UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
+		if (!Settings)
+		{
+			OutProblem = TEXT("there is no engine, so no user settings");
+			return nullptr;
+		}
+		if (!Settings->IsA(Class))
+		{
+			OutProblem = FString::Printf(TEXT("the engine's user settings are a %s, not a %s; see GameUserSettingsClassName in "
+			                                  "[/Script/Engine.Engine] of Config/DefaultEngine.ini"),
+			                             *FContentPropertyWriter::TypeName(Settings->GetClass()), *FContentPropertyWriter::TypeName(Class));
+			return nullptr;
+		}
+		return Settings;
+	}
+
+	struct FSettingsFactoryRegistration
+	{
+		FSettingsFactoryRegistration() { FContentObjectFactories::Register(&UGameUserSettings::StaticClass, &FindEngineSettings); }
+	} SettingsFactoryRegistration;
 }
 
 UGameUserSettings::UGameUserSettings(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
