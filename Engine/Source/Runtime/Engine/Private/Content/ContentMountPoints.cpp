@@ -151,27 +151,40 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	{
 		Relative += (Index > 1 ? TEXT("/") : TEXT("")) + Segments[Index];
 	}
-	const FString AssetFile = Mount->ContentDir + Relative + TEXT(".asset");
-	const FString LevelFile = Mount->ContentDir + Relative + TEXT(".level");
-	const bool bAsset = FPaths::FileExists(AssetFile);
-	const bool bLevel = FPaths::FileExists(LevelFile);
-	if (bAsset && bLevel)
+	struct FKindFile
 	{
-		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(AssetFile),
-		                             *DisplayPath(LevelFile));
+		EContentAssetKind Kind;
+		FString FilePath;
+	};
+	const FString Base = Mount->ContentDir + Relative;
+	const FKindFile Candidates[] = {{EContentAssetKind::DataAsset, Base + TEXT(".asset")},
+	                                {EContentAssetKind::Level, Base + TEXT(".level")},
+	                                {EContentAssetKind::StaticMesh, Base + TEXT(".mesh")}};
+	TArray<const FKindFile*> Existing;
+	for (const FKindFile& Candidate : Candidates)
+	{
+		if (FPaths::FileExists(Candidate.FilePath))
+		{
+			Existing.Add(&Candidate);
+		}
+	}
+	if (Existing.Num() > 1)
+	{
+		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(Existing[0]->FilePath),
+		                             *DisplayPath(Existing[1]->FilePath));
 		return false;
 	}
-	if (!bAsset && !bLevel)
+	if (Existing.IsEmpty())
 	{
-		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset or %s.level"), *ObjectPath,
-		                             *DisplayPath(Mount->ContentDir + Relative), *DisplayPath(Mount->ContentDir + Relative));
+		const FString Shown = DisplayPath(Base);
+		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset, %s.level or %s.mesh"), *ObjectPath, *Shown, *Shown, *Shown);
 		return false;
 	}
 	OutFile.PackageName = ObjectPath.Find(TEXT(".")) == INDEX_NONE ? ObjectPath : ObjectPath.Mid(0, ObjectPath.Find(TEXT(".")));
 	OutFile.ObjectName = ObjectName;
-	OutFile.FilePath = bAsset ? AssetFile : LevelFile;
+	OutFile.FilePath = Existing[0]->FilePath;
 	OutFile.DisplayPath = DisplayPath(OutFile.FilePath);
-	OutFile.Kind = bAsset ? EContentAssetKind::DataAsset : EContentAssetKind::Level;
+	OutFile.Kind = Existing[0]->Kind;
 	return true;
 }
 

@@ -363,7 +363,8 @@ namespace
 			{
 				if (Other.Name.Equals(Object.Name, ESearchCase::IgnoreCase))
 				{
-					return Fail(Line.Line, FString::Printf(TEXT("Object '%s' is declared twice (first on line %d)"), *Object.Name, Other.Line));
+					return Fail(Line.Line,
+					            FString::Printf(TEXT("Object '%s' is declared twice (first on line %d)"), *Object.Name, Other.Line));
 				}
 			}
 			Level.Objects.Add(Object);
