@@ -317,6 +317,15 @@ bool FConfigCacheIni::RemoveKey(const TCHAR* Section, const TCHAR* Key, const FS
 	return File && File->RemoveKey(Section, FName(Key));
 }
 
+void FConfigCacheIni::MarkSectionChanged(const TCHAR* Section, const FString& Filename)
+{
+	FScopeLock ScopeLock(&Lock);
+	if (FConfigFile* File = FindOrLoadLocked(Filename))
+	{
+		File->MarkChanged(Section);
+	}
+}
+
 bool FConfigCacheIni::EmptySection(const TCHAR* Section, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);

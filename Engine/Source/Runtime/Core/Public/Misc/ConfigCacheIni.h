@@ -90,6 +90,9 @@ public:
 	void SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename);
 
 	bool RemoveKey(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
+
+	/** Makes the next Flush of the file write the section, changed or not. */
+	void MarkSectionChanged(const TCHAR* Section, const FString& Filename);
 	bool EmptySection(const TCHAR* Section, const FString& Filename);
 
 	/**

@@ -147,10 +147,7 @@ bool UObject::SaveConfig(EPropertyFlags RequiredPropertyFlags, const TCHAR* File
 			const FString Section = SectionOf(*It, GetClass());
 			SaveProperty(this, *It, Section, File);
 			// A save writes the file even when nothing changed, so the file always shows the object.
-			if (FConfigFile* Config = GConfig->FindConfigFile(File))
-			{
-				Config->MarkChanged(Section);
-			}
+			GConfig->MarkSectionChanged(*Section, File);
 		}
 	}
 	return GConfig->Flush(false, File);

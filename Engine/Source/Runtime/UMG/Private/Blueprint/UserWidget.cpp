@@ -99,7 +99,7 @@ UUserWidget* UUserWidget::CreateInstanceInternal(UObject* Outer, TSubclassOf<UUs
 		UE_LOG(LogUMG, Error, TEXT("CreateWidget: %s is abstract; create a widget of one of its subclasses"), *Class->GetPathName());
 		return nullptr;
 	}
-	UUserWidget* Widget = NewObject<UUserWidget>(Outer, Class, WidgetName, RF_Transactional);
+	UUserWidget* Widget = NewObject<UUserWidget>(Outer, Class, WidgetName);
 	if (Widget)
 	{
 		Widget->Initialize();
