@@ -87,13 +87,6 @@ TEST(KelvodaModule, PackageIsCompiledIn)
 
 namespace
 {
-	// Types that another area of the game builds; their rows are checked once they are registered.
-	bool IsPending(const FString& ReflectedName)
-	{
-		return ReflectedName == TEXT("KELGameMode") || ReflectedName == TEXT("KELPlayerController") ||
-		       ReflectedName == TEXT("KELPlayerPawn");
-	}
-
 	// "class A;struct B;enum C;" for each header of the package.
 	TMap<FString, FString> TypesByHeader()
 	{
@@ -126,44 +119,37 @@ namespace
 	{
 		const TCHAR* Header;
 		const TCHAR* Types;
-		const TCHAR* PendingClass; // the class another area still builds, or null
 	};
 
 	const FHeaderCase Headers[] = {
-	    {TEXT("KELBuildInfoUserWidget.h"), TEXT("class KELBuildInfoUserWidget;"), nullptr},
-	    {TEXT("KELGameMode.h"), TEXT("class KELGameMode;"), TEXT("KELGameMode")},
-	    {TEXT("KELPlayerController.h"), TEXT("class KELPlayerController;"), TEXT("KELPlayerController")},
-	    {TEXT("KELPlayerPawn.h"), TEXT("class KELPlayerPawn;"), TEXT("KELPlayerPawn")},
-	    {TEXT("KELGameUserSettings.h"), TEXT("class KELGameUserSettings;"), nullptr},
-	    {TEXT("KELHealthSystem.h"), TEXT("struct KELHealthSystem;"), nullptr},
-	    {TEXT("RootGrowthComponent.h"), TEXT("class RootGrowthComponent;"), nullptr},
-	    {TEXT("KELTechTreeComponent.h"), TEXT("class KELTechTreeComponent;"), nullptr},
-	    {TEXT("KELTechUpgradeDataAsset.h"), TEXT("class KELTechUpgradeDataAsset;enum ETechTreeType;"), nullptr},
-	    {TEXT("KelWeatherPredictor.h"), TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;"), nullptr},
-	    {TEXT("KELWorldEventDataAsset.h"), TEXT("class KELWorldEventDataAsset;struct PDWorldEventData;"), nullptr},
-	    {TEXT("KELWorldEvent.h"), TEXT("class KELWorldEvent;"), nullptr},
-	    {TEXT("KELActivatableUserWidget.h"), TEXT("class KELActivatableUserWidget;"), nullptr},
-	    {TEXT("KELCommonGameViewportClient.h"), TEXT("class KELCommonGameViewportClient;"), nullptr},
-	    {TEXT("KELUserWidget.h"), TEXT("class KELUserWidget;"), nullptr},
+	    {TEXT("KELBuildInfoUserWidget.h"), TEXT("class KELBuildInfoUserWidget;")},
+	    {TEXT("KELGameMode.h"), TEXT("class KELGameMode;")},
+	    {TEXT("KELPlayerController.h"), TEXT("class KELPlayerController;")},
+	    {TEXT("KELPlayerPawn.h"), TEXT("class KELPlayerPawn;")},
+	    {TEXT("KELGameUserSettings.h"), TEXT("class KELGameUserSettings;")},
+	    {TEXT("KELHealthSystem.h"), TEXT("struct KELHealthSystem;")},
+	    {TEXT("RootGrowthComponent.h"), TEXT("class RootGrowthComponent;")},
+	    {TEXT("KELTechTreeComponent.h"), TEXT("class KELTechTreeComponent;")},
+	    {TEXT("KELTechUpgradeDataAsset.h"), TEXT("class KELTechUpgradeDataAsset;enum ETechTreeType;")},
+	    {TEXT("KelWeatherPredictor.h"), TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;")},
+	    {TEXT("KELWorldEventDataAsset.h"), TEXT("class KELWorldEventDataAsset;struct PDWorldEventData;")},
+	    {TEXT("KELWorldEvent.h"), TEXT("class KELWorldEvent;")},
+	    {TEXT("KELActivatableUserWidget.h"), TEXT("class KELActivatableUserWidget;")},
+	    {TEXT("KELCommonGameViewportClient.h"), TEXT("class KELCommonGameViewportClient;")},
+	    {TEXT("KELUserWidget.h"), TEXT("class KELUserWidget;")},
 	};
 }
 
 TEST(KelvodaModule, EachOfTheFifteenHeadersRegistersExactlyItsTypes)
 {
 	const TMap<FString, FString> Registered = TypesByHeader();
-	int32 Expected = 0;
 	for (const FHeaderCase& Case : Headers)
 	{
 		const FString* Types = Registered.Find(Case.Header);
-		if (!Types && Case.PendingClass && !FindInPackage<UClass>(Case.PendingClass))
-		{
-			continue;
-		}
-		++Expected;
 		ASSERT_NE(Types, nullptr) << TCHAR_TO_UTF8(Case.Header);
 		EXPECT_EQ(*Types, Case.Types) << TCHAR_TO_UTF8(Case.Header);
 	}
-	EXPECT_EQ(Registered.Num(), Expected) << "the package registers headers beyond the fifteen";
+	EXPECT_EQ(Registered.Num(), int32(UE_ARRAY_COUNT(Headers))) << "the package registers headers beyond the fifteen";
 }
 
 TEST(KelvodaModule, PackageHoldsFourteenClassesThreeRecordsTwoEnumerationsAndElevenFunctions)
@@ -172,7 +158,6 @@ TEST(KelvodaModule, PackageHoldsFourteenClassesThreeRecordsTwoEnumerationsAndEle
 	int32 Records = 0;
 	int32 Enumerations = 0;
 	int32 Functions = 0;
-	int32 PendingAbsent = 0;
 	for (const UE::CodeGen::FCompiledInRegistration& Registration : UE::CodeGen::GetCompiledInRegistrations())
 	{
 		if (FString(Registration.PackageName) == PackageName)
@@ -182,10 +167,6 @@ TEST(KelvodaModule, PackageHoldsFourteenClassesThreeRecordsTwoEnumerationsAndEle
 			Enumerations += Registration.NumEnums;
 		}
 	}
-	for (const FHeaderCase& Case : Headers)
-	{
-		PendingAbsent += Case.PendingClass && !FindInPackage<UClass>(Case.PendingClass) ? 1 : 0;
-	}
 	for (TObjectIterator<UClass> It; It; ++It)
 	{
 		if (It->GetOuter() && It->GetOuter()->GetName() == PackageName)
@@ -193,7 +174,7 @@ TEST(KelvodaModule, PackageHoldsFourteenClassesThreeRecordsTwoEnumerationsAndEle
 			Functions += It->NativeFunctionLookupTable.Num();
 		}
 	}
-	EXPECT_EQ(Classes, 14 - PendingAbsent);
+	EXPECT_EQ(Classes, 14);
 	EXPECT_EQ(Records, 3);
 	EXPECT_EQ(Enumerations, 2);
 	EXPECT_EQ(Functions, 11);
@@ -203,10 +184,6 @@ TEST_P(KelvodaClassTest, IsRegisteredWithItsBaseConfigFlagsAndNatives)
 {
 	const FClassCase& Case = GetParam();
 	const UClass* Class = FindInPackage<UClass>(Case.Name);
-	if (!Class && IsPending(Case.Name))
-	{
-		GTEST_SKIP() << TCHAR_TO_UTF8(Case.Name) << " is not built yet";
-	}
 	ASSERT_NE(Class, nullptr) << TCHAR_TO_UTF8(Case.Name);
 	ASSERT_NE(Class->GetSuperClass(), nullptr);
 	EXPECT_EQ(Class->GetSuperClass()->GetName(), Case.Base);
