@@ -4,6 +4,7 @@
 #include "Content/ActorDescription.h"
 #include "Content/ClassDefaultsDescription.h"
 #include "Content/DelegateBindingDescription.h"
+#include "Content/ObjectDescription.h"
 #include "Content/TimelineEntryDescription.h"
 
 // A parsed level file: everything it says, before any class is looked up.
@@ -21,6 +22,7 @@ struct FLevelDescription
 
 	TArray<FClassDefaultsDescription> ClassDefaults;
 	TArray<FActorDescription> Actors;
+	TArray<FObjectDescription> Objects;
 	TArray<FDelegateBindingDescription> Bindings;
 
 	// In play order: by frame, then by line.
