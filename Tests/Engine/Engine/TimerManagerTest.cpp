@@ -187,6 +187,39 @@ TEST_F(EngineTimerManager, BindingByNameThroughTheDelegatesOwnBindCallsTheFuncti
 	EXPECT_EQ(Probe->FunctionCalls, 1);
 }
 
+// A component's once-a-second check: a protected function bound by name, looping, first delay -1.
+TEST_F(EngineTimerManager, ALoopingTimerBoundByNameWithFirstDelayMinusOneFirstFiresOnePeriodAfterItsStart)
+{
+	Timers->SetTimer(Handle, FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnProtectedTimerFunction"))), 1.f, true, -1.f);
+	const double Start = 1.0 / 60.0;
+	TickFrames(60 * 3 + 1);
+	ASSERT_EQ(Probe->CallTimes.Num(), 3);
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		// Called on the first frame past each full second after the start.
+		EXPECT_GT(Probe->CallTimes[Index], Start + (Index + 1));
+		EXPECT_LE(Probe->CallTimes[Index], Start + (Index + 1) + 1.0 / 60.0 + 1e-9);
+	}
+}
+
+// Destruction can span frames while pending work holds an object: a timer must not call it then.
+TEST_F(EngineTimerManager, ATimerNeverCallsAnObjectWhoseDestructionHasBegun)
+{
+	Timers->SetTimer(Handle, FTimerDelegate::CreateUFunction(Probe, FName(TEXT("OnTimerFunction"))), 0.05f, true);
+	Probe->bHoldFinishDestroy = true;
+	Probe->MarkAsGarbage();
+	CollectGarbage(RF_NoFlags, false);
+	ASSERT_TRUE(Probe->HasBegunDestroy());
+
+	TickFrames(10);
+	EXPECT_EQ(Probe->FunctionCalls, 0);
+	EXPECT_FALSE(Timers->TimerExists(Handle));
+
+	Probe->bHoldFinishDestroy = false;
+	Probe = nullptr;
+	CollectGarbage(RF_NoFlags);
+}
+
 TEST_F(EngineTimerManager, ClearingItselfInItsCallbackStopsALoopingTimer)
 {
 	int32 Calls = 0;

@@ -13,6 +13,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -72,8 +73,10 @@ bool FGameSession::Boot()
 	bLoggingStarted = true;
 	FConfigCacheIni::InitializeConfigSystem();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
-	// The graphics card; without one the game runs on (the module has said why).
+	// The graphics card before the thread that feeds it; without one the game runs on (the module
+	// has said why).
 	FModuleManager::Get().LoadModule(TEXT("RHI"));
+	StartRenderingThread();
 	return true;
 }
 
@@ -203,6 +206,7 @@ void FGameSession::Shutdown()
 		World = nullptr;
 	}
 	CollectGarbage();
+	StopRenderingThread();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	if (bLoggingStarted)
 	{

@@ -81,6 +81,31 @@ TEST(EngineAsyncTaskGameThread, DrainRunsQueuedTasksInOrderAndLeavesTasksQueuedM
 	EXPECT_EQ(Order, (TArray<int32>{1, 2, 3}));
 }
 
+// Callers pass the engine's encodings as numbers too: 0x8FF is any thread, background priority,
+// normal task priority; 1 is the game thread.
+TEST(EngineAsyncTaskGameThread, HopsFromTheGameThreadToABackgroundWorkerAndBack)
+{
+	EXPECT_EQ(int32(ENamedThreads::AnyBackgroundThreadNormalTask), 0x8FF);
+	EXPECT_EQ(int32(ENamedThreads::GameThread), 1);
+	std::promise<void> Posted;
+	bool bWorkerWasOffGameThread = false;
+	bool bBackOnGameThread = false;
+	AsyncTask(ENamedThreads::Type(0x8FF),
+	          [&]()
+	          {
+		          bWorkerWasOffGameThread = !IsInGameThread();
+		          AsyncTask(ENamedThreads::Type(1), [&bBackOnGameThread]() { bBackOnGameThread = IsInGameThread(); });
+		          Posted.set_value();
+	          });
+	Posted.get_future().wait();
+	EXPECT_TRUE(bWorkerWasOffGameThread);
+	// The way back waits for the game thread's next drain.
+	EXPECT_FALSE(bBackOnGameThread);
+
+	FTaskGraphInterface::Get().ProcessThreadUntilIdle(ENamedThreads::GameThread);
+	EXPECT_TRUE(bBackOnGameThread);
+}
+
 TEST(EngineAsyncTaskGameThread, TasksPostedFromManyWorkersAllArriveOnce)
 {
 	constexpr int32 NumTasks = 200;

@@ -234,3 +234,60 @@ TEST(GarbageCollectionDeathTest, AnOverrideThatSkipsTheBaseBeginDestroyIsFatal)
 	    },
 	    "failed to route BeginDestroy");
 }
+
+namespace
+{
+	struct FPendingFinishCase
+	{
+		const char* Label;
+		bool bFullPurge;
+		bool bWaitReadies;
+		int32 ExpectedWaits;
+		bool bFinishedByThisCollection;
+	};
+
+	class GarbageCollectionPendingFinish : public GarbageCollectionTest, public ::testing::WithParamInterface<FPendingFinishCase>
+	{
+	protected:
+		void TearDown() override
+		{
+			SetPendingFinishDestroyWait(nullptr);
+			GarbageCollectionTest::TearDown();
+		}
+	};
+}
+
+// An object not ready for FinishDestroy is finished only once ready: by the pending-destroy wait of
+// a full purge, or by a later collection. A wait that readies nothing must not be repeated for ever.
+TEST_P(GarbageCollectionPendingFinish, FinishesAnObjectOnlyOnceItIsReady)
+{
+	const FPendingFinishCase& Case = GetParam();
+	UGcTestNode* Node = NewObject<UGcTestNode>(GetTransientPackage(), TEXT("Waiting"));
+	Node->bReadyToFinish = false;
+	int32 Waits = 0;
+	SetPendingFinishDestroyWait(
+	    [&]()
+	    {
+		    ++Waits;
+		    Node->bReadyToFinish = Case.bWaitReadies;
+	    });
+
+	CollectGarbage(RF_NoFlags, Case.bFullPurge);
+	EXPECT_TRUE(WasDestroyed(TEXT("Waiting")));
+	EXPECT_EQ(Waits, Case.ExpectedWaits);
+	EXPECT_EQ(UGcTestNode::NumFinished, Case.bFinishedByThisCollection ? 1 : 0);
+
+	if (!Case.bFinishedByThisCollection)
+	{
+		SetPendingFinishDestroyWait(nullptr);
+		Node->bReadyToFinish = true;
+		CollectGarbage(RF_NoFlags, false);
+		EXPECT_EQ(UGcTestNode::NumFinished, 1);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Purges, GarbageCollectionPendingFinish,
+                         ::testing::Values(FPendingFinishCase{"FullPurgeWaitsUntilReady", true, true, 1, true},
+                                           FPendingFinishCase{"FullPurgeGivesUpWhenTheWaitReadiesNothing", true, false, 1, false},
+                                           FPendingFinishCase{"PartialPurgeDoesNotWait", false, true, 0, false}),
+                         [](const ::testing::TestParamInfo<FPendingFinishCase>& Info) { return std::string(Info.param.Label); });

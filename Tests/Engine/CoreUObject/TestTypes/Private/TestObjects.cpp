@@ -25,6 +25,11 @@ void UGcTestNode::BeginDestroy()
 	Super::BeginDestroy();
 }
 
+bool UGcTestNode::IsReadyForFinishDestroy()
+{
+	return bReadyToFinish && Super::IsReadyForFinishDestroy();
+}
+
 void UGcTestNode::FinishDestroy()
 {
 	++NumFinished;

@@ -41,7 +41,11 @@ public:
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 	void BeginDestroy() override;
+	bool IsReadyForFinishDestroy() override;
 	void FinishDestroy() override;
+
+	// Cleared to hold the node between BeginDestroy and FinishDestroy.
+	bool bReadyToFinish = true;
 
 	// Names of the nodes whose BeginDestroy ran, in order.
 	static TArray<FString>& DestroyLog();

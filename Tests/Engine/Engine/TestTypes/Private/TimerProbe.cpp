@@ -14,6 +14,17 @@ void UTimerProbe::OnTimerFunction()
 	RecordTime();
 }
 
+void UTimerProbe::OnProtectedTimerFunction()
+{
+	++FunctionCalls;
+	RecordTime();
+}
+
+bool UTimerProbe::IsReadyForFinishDestroy()
+{
+	return !bHoldFinishDestroy && Super::IsReadyForFinishDestroy();
+}
+
 void UTimerProbe::RecordTime()
 {
 	if (ClockWorld)

@@ -5,7 +5,7 @@
 #include "TimerProbe.generated.h"
 
 // Counts the timer calls that reach it: through a method binding (OnTimerMethod) or by the name of
-// its reflected function (OnTimerFunction).
+// a reflected function (OnTimerFunction, or the protected OnProtectedTimerFunction).
 UCLASS()
 class UTimerProbe : public UObject
 {
@@ -27,6 +27,14 @@ public:
 
 	UFUNCTION()
 	void OnTimerFunction();
+
+	// Holds the probe between BeginDestroy and FinishDestroy, as pending render work would.
+	bool bHoldFinishDestroy = false;
+	bool IsReadyForFinishDestroy() override;
+
+protected:
+	UFUNCTION()
+	void OnProtectedTimerFunction();
 
 private:
 	void RecordTime();

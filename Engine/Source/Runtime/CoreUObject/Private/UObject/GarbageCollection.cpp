@@ -9,9 +9,6 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UnrealType.h"
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
 	bool GIsGarbageCollecting = false;
@@ -198,21 +195,32 @@ namespace
 		return Pending.Num();
 	}
 
+	TFunction<void()>& PendingFinishDestroyWait()
+	{
+		static TFunction<void()> Wait;
+		return Wait;
+	}
+
 	void PurgePending(bool bPerformFullPurge, int32& InOutDestroyed)
 	{
-		constexpr double MaxWaitSeconds = 10.0;
-		const auto Start = std::chrono::steady_clock::now();
-		while (FinishReadyObjects(InOutDestroyed) > 0 && bPerformFullPurge)
+		int32 NumLeft = FinishReadyObjects(InOutDestroyed);
+		if (NumLeft == 0 || !bPerformFullPurge)
 		{
-			const std::chrono::duration<double> Waited = std::chrono::steady_clock::now() - Start;
-			if (Waited.count() > MaxWaitSeconds)
-			{
-				UE_LOG(LogGarbage, Warning,
-				       TEXT("CollectGarbage: %d objects still not ready for FinishDestroy after %.0f s; left for the next collection"),
-				       PendingFinishDestroy().Num(), MaxWaitSeconds);
-				return;
-			}
-			std::this_thread::yield();
+			return;
+		}
+		TFunction<void()>& Wait = PendingFinishDestroyWait();
+		// Each wait ends once the work the objects named has run; one that readies nothing would
+		// be followed by the same wait for ever.
+		for (int32 NumBefore = -1; NumLeft > 0 && NumLeft != NumBefore && Wait;)
+		{
+			Wait();
+			NumBefore = NumLeft;
+			NumLeft = FinishReadyObjects(InOutDestroyed);
+		}
+		if (NumLeft > 0)
+		{
+			UE_LOG(LogGarbage, Warning, TEXT("CollectGarbage: %d objects are not ready for FinishDestroy; left for the next collection"),
+			       NumLeft);
 		}
 	}
 }
@@ -236,6 +244,11 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	GNumDestroyedLast = Destroyed;
 	GIsGarbageCollecting = false;
 	UE_LOG(LogGarbage, Log, TEXT("CollectGarbage: %d objects destroyed"), Destroyed);
+}
+
+void SetPendingFinishDestroyWait(TFunction<void()> Wait)
+{
+	PendingFinishDestroyWait() = MoveTemp(Wait);
 }
 
 bool IsGarbageCollecting()

@@ -11,9 +11,16 @@
 // followed. References to garbage-marked objects are cleared where they are found.
 //
 // Unreachable objects get BeginDestroy first, all of them, then FinishDestroy once each is ready,
-// then their destructors. A full purge waits for objects not yet ready for FinishDestroy; otherwise
-// they are finished by a later collection. Game thread only.
+// then their destructors. A full purge waits, with the pending-destroy wait below, for objects not
+// yet ready for FinishDestroy while each wait readies some; whatever is still not ready (and, in a
+// partial purge, everything not ready at once) is finished by a later collection. Game thread only.
 COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bPerformFullPurge = true);
 COREUOBJECT_API bool IsGarbageCollecting();
+
+// Sets what a full purge calls while objects are not ready for FinishDestroy: a blocking wait for
+// the work, begun earlier, that their readiness waits for. The rendering thread sets its flush
+// here, so that objects waiting on render command fences are finished in fence order and never
+// after a guess at time. Without one, such objects wait for a later collection. Game thread.
+COREUOBJECT_API void SetPendingFinishDestroyWait(TFunction<void()> Wait);
 // The number of objects destroyed by the last collection.
 COREUOBJECT_API int32 GetNumObjectsDestroyedByLastCollection();

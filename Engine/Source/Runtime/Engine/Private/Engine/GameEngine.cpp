@@ -13,6 +13,11 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 	UClass* InstanceClass = GameInstanceClass.Get() ? GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->InitializeStandalone();
+	FString Error;
+	if (!GameInstance->CreateInitialPlayer(Error))
+	{
+		UE_LOG(LogEngine, Error, TEXT("the game has no player: %s"), *Error);
+	}
 }
 
 void UGameEngine::Start()

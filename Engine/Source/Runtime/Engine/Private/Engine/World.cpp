@@ -8,6 +8,13 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
+#include "Engine/LocalPlayer.h"
+#include "EngineUtils.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/WorldSettings.h"
+#include "GameMapsSettings.h"
+#include "Components/PrimitiveComponent.h"
 #include "UObject/Package.h"
 
 namespace
@@ -354,6 +361,130 @@ void UWorld::RemoveActor(AActor* Actor) const
 FTimerManager& UWorld::GetTimerManager() const
 {
 	return *TimerManager;
+}
+
+bool UWorld::SetGameMode()
+{
+	if (!IsGameWorld())
+	{
+		return false;
+	}
+	if (!AuthorityGameMode)
+	{
+		FActorSpawnParameters Parameters;
+		Parameters.ObjectFlags = RF_Transient;
+		AuthorityGameMode = Cast<AGameModeBase>(SpawnActor(ChooseGameModeClass(), nullptr, nullptr, Parameters));
+	}
+	return AuthorityGameMode != nullptr;
+}
+
+UClass* UWorld::ChooseGameModeClass() const
+{
+	const AWorldSettings* Settings = GetWorldSettings();
+	if (Settings && Settings->DefaultGameMode.Get())
+	{
+		return Settings->DefaultGameMode.Get();
+	}
+	const FString ConfiguredPath = UGameMapsSettings::GetGlobalDefaultGameMode();
+	if (ConfiguredPath.IsEmpty())
+	{
+		return AGameModeBase::StaticClass();
+	}
+	UClass* Configured = FindObject<UClass>(nullptr, *ConfiguredPath);
+	if (!Configured || !Configured->IsChildOf(AGameModeBase::StaticClass()) || Configured->HasAnyClassFlags(CLASS_Abstract))
+	{
+		UE_LOG(LogGameMode, Error,
+		       TEXT("GlobalDefaultGameMode=%s in [/Script/EngineSettings.GameMapsSettings] is not a game mode class; using GameModeBase. "
+		            "Name a class derived from GameModeBase, such as /Script/Engine.GameModeBase"),
+		       *ConfiguredPath);
+		return AGameModeBase::StaticClass();
+	}
+	return Configured;
+}
+
+APlayerController* UWorld::SpawnPlayActor(UPlayer* NewPlayer)
+{
+	if (!AuthorityGameMode || !NewPlayer)
+	{
+		return nullptr;
+	}
+	FString Error;
+	APlayerController* Controller = AuthorityGameMode->Login(NewPlayer, Error);
+	if (!Controller)
+	{
+		UE_LOG(LogGameMode, Error, TEXT("Login failed: %s"), *Error);
+		return nullptr;
+	}
+	AuthorityGameMode->PostLogin(Controller);
+	return Controller;
+}
+
+AGameModeBase* UWorld::GetAuthGameMode() const
+{
+	return AuthorityGameMode;
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (TActorIterator<APlayerController> It(this); It; ++It)
+	{
+		if (It->GetLocalPlayer())
+		{
+			return *It;
+		}
+	}
+	return nullptr;
+}
+
+AWorldSettings* UWorld::GetWorldSettings() const
+{
+	if (!PersistentLevel)
+	{
+		return nullptr;
+	}
+	for (AActor* Actor : PersistentLevel->Actors)
+	{
+		if (AWorldSettings* Settings = Cast<AWorldSettings>(Actor))
+		{
+			return Settings;
+		}
+	}
+	return nullptr;
+}
+
+bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+                                      const FCollisionQueryParams& Params) const
+{
+	OutHit = FHitResult(Start, End);
+	bool bHit = false;
+	TArray<UPrimitiveComponent*> Primitives;
+	for (const ULevel* Level : Levels)
+	{
+		for (const AActor* Actor : Level->Actors)
+		{
+			if (!IsValid(Actor))
+			{
+				continue;
+			}
+			Actor->GetComponents(Primitives);
+			for (UPrimitiveComponent* Primitive : Primitives)
+			{
+				if (!Primitive->IsRegistered() || !Primitive->IsQueryCollisionEnabled() ||
+				    Primitive->GetCollisionResponseToChannel(TraceChannel) != ECR_Block || Params.IsIgnored(Primitive))
+				{
+					continue;
+				}
+				FHitResult Candidate;
+				// Ties go to the primitive met first, in spawn and component order.
+				if (Primitive->LineTraceComponent(Candidate, Start, End, Params) && (!bHit || Candidate.Time < OutHit.Time))
+				{
+					OutHit = Candidate;
+					bHit = true;
+				}
+			}
+		}
+	}
+	return bHit;
 }
 
 UGameInstance* UWorld::GetGameInstance() const

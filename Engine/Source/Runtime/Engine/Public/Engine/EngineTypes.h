@@ -104,3 +104,25 @@ enum class ESpawnActorCollisionHandlingMethod : uint8
 	AdjustIfPossibleButDontSpawnIfColliding,
 	DontSpawnIfColliding,
 };
+
+// What a trace or a shape asks about; each primitive answers every channel with a response.
+enum ECollisionChannel : int
+{
+	ECC_WorldStatic,
+	ECC_WorldDynamic,
+	ECC_Pawn,
+	ECC_Visibility,
+	ECC_Camera,
+	ECC_PhysicsBody,
+	ECC_Vehicle,
+	ECC_Destructible,
+	ECC_MAX,
+};
+
+enum ECollisionResponse : int
+{
+	ECR_Ignore,
+	ECR_Overlap,
+	ECR_Block,
+	ECR_MAX,
+};

@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "CollisionQueryParams.h"
+#include "Engine/HitResult.h"
 #include "Engine/ActorSpawnParameters.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
@@ -9,12 +11,17 @@
 #include "Engine/Level.h"
 #include "Engine/WorldDelegates.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
 #include "TimerManager.h"
 #include "World.generated.h"
 
+class AGameModeBase;
+class APlayerController;
+class AWorldSettings;
 class UGameInstance;
 class ULevel;
 class UPackage;
+class UPlayer;
 
 DECLARE_MULTICAST_DELEGATE(FOnWorldBeginPlay);
 
@@ -94,6 +101,31 @@ public:
 
 	FTimerManager& GetTimerManager() const;
 
+	// Play. SetGameMode spawns the game mode, once, of the class the world settings name (a level's
+	// GameMode line), else of the project's GlobalDefaultGameMode, else AGameModeBase; false outside a
+	// game world. SpawnPlayActor logs a player in through it: a controller, and a pawn possessed.
+	bool SetGameMode();
+	APlayerController* SpawnPlayActor(UPlayer* NewPlayer);
+	AGameModeBase* GetAuthGameMode() const;
+
+	template <class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(GetAuthGameMode());
+	}
+
+	// The first local player's controller, or null.
+	APlayerController* GetFirstPlayerController() const;
+
+	// The persistent level's settings actor, or null when the level has none.
+	AWorldSettings* GetWorldSettings() const;
+
+	// The nearest blocking hit on the segment among the registered primitives that answer queries
+	// and block TraceChannel. Primitives are tested against their own shapes (see
+	// UPrimitiveComponent::LineTraceComponent); a start inside one hits it at once.
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	                              const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
 	UGameInstance* GetGameInstance() const;
 
 	template <class T>
@@ -130,6 +162,7 @@ private:
 	void RunTickGroups(ELevelTick TickType, float DeltaSeconds);
 	void EndFrame();
 	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);
+	UClass* ChooseGameModeClass() const;
 
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<ULevel>> Levels;
@@ -139,6 +172,9 @@ private:
 
 	UPROPERTY(Transient)
 	TObjectPtr<UGameInstance> OwningGameInstance;
+
+	UPROPERTY(Transient)
+	TObjectPtr<AGameModeBase> AuthorityGameMode;
 
 	TUniquePtr<FTimerManager> TimerManager = MakeUnique<FTimerManager>();
 
