@@ -1,3 +1,8 @@
+#include "KELHealthSystem.h"
+#include "KELTechTreeComponent.h"
+#include "KELTechUpgradeDataAsset.h"
+#include "KELWorldEvent.h"
+#include "KELWorldEventDataAsset.h"
 #include "Kelvoda.h"
 #include "RootGrowthComponent.h"
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
@@ -105,6 +110,19 @@ TEST(KelvodaModule, EachHeaderRegistersItsOwnTypes)
 	EXPECT_EQ(TypesByHeader[TEXT("KelWeatherPredictor.h")],
 	          TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;"));
 	EXPECT_EQ(TypesByHeader[TEXT("RootGrowthComponent.h")], TEXT("class RootGrowthComponent;"));
+	const TPair<const TCHAR*, const TCHAR*> Expected[] = {
+	    {TEXT("KELTechTreeComponent.h"), TEXT("class KELTechTreeComponent;")},
+	    {TEXT("KELTechUpgradeDataAsset.h"), TEXT("class KELTechUpgradeDataAsset;enum ETechTreeType;")},
+	    {TEXT("KELWorldEventDataAsset.h"), TEXT("class KELWorldEventDataAsset;struct PDWorldEventData;")},
+	    {TEXT("KELWorldEvent.h"), TEXT("class KELWorldEvent;")},
+	    {TEXT("KELHealthSystem.h"), TEXT("struct KELHealthSystem;")},
+	};
+	for (const TPair<const TCHAR*, const TCHAR*>& Header : Expected)
+	{
+		const FString* Types = TypesByHeader.Find(Header.Key);
+		ASSERT_NE(Types, nullptr) << TCHAR_TO_UTF8(Header.Key);
+		EXPECT_EQ(*Types, Header.Value);
+	}
 }
 
 TEST_P(KelvodaClassTest, IsRegisteredWithItsBaseConfigFlagsAndNatives)
@@ -132,7 +150,32 @@ INSTANTIATE_TEST_SUITE_P(Classes, KelvodaClassTest,
                                                     TEXT("Engine"),
                                                     CLASS_Native | CLASS_DefaultToInstanced,
                                                     CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
-                                                    {TEXT("BuildRoot")}}),
+                                                    {TEXT("BuildRoot")}},
+                                         FClassCase{
+                                             TEXT("KELTechTreeComponent"),
+                                             TEXT("ActorComponent"),
+                                             TEXT("Engine"),
+                                             CLASS_Native | CLASS_DefaultToInstanced,
+                                             CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                                             {TEXT("AddResearchPoints"), TEXT("GetCurrentResearchPoints"), TEXT("SubtractResearchPoints")}},
+                                         FClassCase{TEXT("KELTechUpgradeDataAsset"),
+                                                    TEXT("PrimaryDataAsset"),
+                                                    TEXT("Engine"),
+                                                    CLASS_Native,
+                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
+                                                    {}},
+                                         FClassCase{TEXT("KELWorldEventDataAsset"),
+                                                    TEXT("PrimaryDataAsset"),
+                                                    TEXT("Engine"),
+                                                    CLASS_Native,
+                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
+                                                    {}},
+                                         FClassCase{TEXT("KELWorldEvent"),
+                                                    TEXT("Actor"),
+                                                    TEXT("Engine"),
+                                                    CLASS_Native,
+                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_NotPlaceable,
+                                                    {}}),
                          [](const testing::TestParamInfo<FClassCase>& Info) { return std::string(TCHAR_TO_UTF8(Info.param.Name)); });
 
 TEST(KelvodaReflection, FunctionsCarryTheirFlags)
@@ -148,6 +191,9 @@ TEST(KelvodaReflection, FunctionsCarryTheirFlags)
 	    {UKelWeatherPredictor::StaticClass(), TEXT("LoadModel"), Callable},
 	    {UKelWeatherPredictor::StaticClass(), TEXT("PredictWeather"), Callable},
 	    {URootGrowthComponent::StaticClass(), TEXT("BuildRoot"), Callable | FUNC_HasDefaults},
+	    {UKELTechTreeComponent::StaticClass(), TEXT("AddResearchPoints"), Callable},
+	    {UKELTechTreeComponent::StaticClass(), TEXT("GetCurrentResearchPoints"), Callable},
+	    {UKELTechTreeComponent::StaticClass(), TEXT("SubtractResearchPoints"), Callable},
 	};
 	for (const FFunctionCase& Case : Cases)
 	{
@@ -246,4 +292,103 @@ TEST(KelvodaScriptCall, WrongArgumentsAreReportedNotCalled)
 
 	FScriptCall Missing(Predictor->GetClass(), TEXT("PredictTheFuture"));
 	EXPECT_FALSE(Missing.IsValid());
+}
+
+namespace
+{
+	// The properties a type declares, in order, each with the flags it must and must not carry.
+	struct FPropertyFlagsCase
+	{
+		const char* Name;
+		const UStruct* (*Type)();
+		TArray<FString> Properties;
+		EPropertyFlags Flags;
+		EPropertyFlags NotFlags;
+	};
+
+	class KelvodaPropertyFlags : public testing::TestWithParam<FPropertyFlagsCase>
+	{
+	};
+
+	const EPropertyFlags EditDefaultsOnlyReadOnly =
+	    CPF_Edit | CPF_DisableEditOnInstance | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic;
+	const EPropertyFlags EditAnywhereReadWrite = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+}
+
+TEST_P(KelvodaPropertyFlags, EachPropertyCarriesItsFlags)
+{
+	const UStruct* Type = GetParam().Type();
+	TArray<FString> Declared;
+	for (TFieldIterator<FProperty> It(Type, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		Declared.Add(It->GetName());
+	}
+	// The record's last field has flags of its own, checked on its own below.
+	Declared.SetNum(FMath::Min(Declared.Num(), GetParam().Properties.Num()));
+	EXPECT_EQ(Declared, GetParam().Properties);
+	for (const FString& Name : GetParam().Properties)
+	{
+		const FProperty* Property = Type->FindPropertyByName(FName(*Name));
+		ASSERT_NE(Property, nullptr) << TCHAR_TO_UTF8(*Name);
+		EXPECT_TRUE(Property->HasAllPropertyFlags(GetParam().Flags)) << TCHAR_TO_UTF8(*Name);
+		EXPECT_FALSE(Property->HasAnyPropertyFlags(GetParam().NotFlags)) << TCHAR_TO_UTF8(*Name);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, KelvodaPropertyFlags,
+    testing::Values(FPropertyFlagsCase{"UpgradeAsset",
+                                       [] { return static_cast<const UStruct*>(UKELTechUpgradeDataAsset::StaticClass()); },
+                                       {TEXT("TechTreeType"), TEXT("UpgradeTag"), TEXT("bBiomeSpecific"), TEXT("Biomes"),
+                                        TEXT("UpgradeName"), TEXT("UpgradeDescription"), TEXT("Cost"), TEXT("Prerequisites")},
+                                       EditDefaultsOnlyReadOnly,
+                                       CPF_Config},
+                    FPropertyFlagsCase{"WorldEventRecordEditable",
+                                       [] { return static_cast<const UStruct*>(FPDWorldEventData::StaticStruct()); },
+                                       {TEXT("WorldEventTag"), TEXT("BiomeTags"), TEXT("WorldEventName"),
+                                        TEXT("WorldEventStartDescription"), TEXT("WorldEventIcon"), TEXT("WorldEventEndDescription"),
+                                        TEXT("MinimumDuration"), TEXT("MaximumDuration"), TEXT("WorldEventClass")},
+                                       EditDefaultsOnlyReadOnly,
+                                       CPF_Config},
+                    FPropertyFlagsCase{"TechTree",
+                                       [] { return static_cast<const UStruct*>(UKELTechTreeComponent::StaticClass()); },
+                                       {TEXT("TechTree")},
+                                       EditAnywhereReadWrite,
+                                       CPF_BlueprintReadOnly | CPF_DisableEditOnInstance},
+                    FPropertyFlagsCase{"WorldEventAsset",
+                                       [] { return static_cast<const UStruct*>(UKELWorldEventDataAsset::StaticClass()); },
+                                       {TEXT("WorldEventData")},
+                                       EditAnywhereReadWrite,
+                                       CPF_BlueprintReadOnly | CPF_DisableEditOnInstance},
+                    FPropertyFlagsCase{"HealthRecord",
+                                       [] { return static_cast<const UStruct*>(FKELHealthSystem::StaticStruct()); },
+                                       {TEXT("Health"), TEXT("MaxHealth")},
+                                       EditAnywhereReadWrite,
+                                       CPF_BlueprintReadOnly}),
+    [](const testing::TestParamInfo<FPropertyFlagsCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(KelvodaReflection, TheRecordsPrerequisitesAreReadOnlyAndNotEditable)
+{
+	const FProperty* Prerequisites = FPDWorldEventData::StaticStruct()->FindPropertyByName(TEXT("Prerequisites"));
+	ASSERT_NE(Prerequisites, nullptr);
+	EXPECT_TRUE(Prerequisites->HasAllPropertyFlags(CPF_BlueprintVisible | CPF_BlueprintReadOnly));
+	EXPECT_FALSE(Prerequisites->HasAnyPropertyFlags(CPF_Edit));
+	EXPECT_EQ(FPDWorldEventData::StaticStruct()->FindPropertyByName(TEXT("WorldEventClass"))->GetCPPType(),
+	          TEXT("TSubclassOf<AKELWorldEvent>"));
+	EXPECT_EQ(UKELTechUpgradeDataAsset::StaticClass()->FindPropertyByName(TEXT("TechTreeType"))->GetCPPType(),
+	          TEXT("TEnumAsByte<ETechTreeType>"));
+}
+
+TEST(KelvodaReflection, TechTreeTypeIsAPlainEnumerationOfSixBranches)
+{
+	const UEnum* Enum = FindInPackage<UEnum>(TEXT("ETechTreeType"));
+	ASSERT_NE(Enum, nullptr);
+	EXPECT_EQ(Enum->GetCppForm(), UEnumCppForm::Regular);
+	const TCHAR* const Names[] = {TEXT("Plantae"),      TEXT("Fungi"),           TEXT("Animalia"),
+	                              TEXT("PlantaeFungi"), TEXT("PlantaeAnimalia"), TEXT("FungiAnimalia")};
+	for (int32 Value = 0; Value < int32(UE_ARRAY_COUNT(Names)); ++Value)
+	{
+		EXPECT_EQ(Enum->GetNameByValue(Value), FName(Names[Value])) << "entries go by their bare names";
+	}
+	EXPECT_EQ(sizeof(UKELTechUpgradeDataAsset::TechTreeType), 1u);
 }

@@ -3,6 +3,7 @@
 #include "Content/ContentMountPoints.h"
 #include "EnginePrinters.h"
 #include "Misc/OutputDeviceCapture.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ThrowAwayModule.h"
 #include "ThrowAwayProject.h"
@@ -44,6 +45,7 @@ TEST_F(PluginManager, FindsMountsAndLoadsAThrowAwayPlugin)
 	EXPECT_EQ(Plugin->GetContentDir(), Folder.Path("Plugins/Extras/ThrowAway/Content"));
 	EXPECT_EQ(Plugin->GetMountedAssetPath(), FString(TEXT("/ThrowAway/")));
 	EXPECT_TRUE(Plugin->IsEnabled());
+	EXPECT_EQ(Plugin->GetType(), EPluginType::Project);
 	EXPECT_EQ(Plugin->GetDescriptor().FriendlyName, FString(TEXT("Throw-away")));
 	ASSERT_EQ(Plugin->GetDescriptor().Modules.Num(), 1);
 	EXPECT_EQ(Plugin->GetDescriptor().Modules[0].Name, FName(TEXT("ThrowAway")));
@@ -81,7 +83,10 @@ TEST_F(PluginManager, TheProjectMayDisableAPlugin)
 	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("ThrowAway"));
 	ASSERT_TRUE(Plugin.IsValid());
 	EXPECT_FALSE(Plugin->IsEnabled());
-	EXPECT_TRUE(IPluginManager::Get().GetEnabledPlugins().IsEmpty());
+	for (const TSharedRef<IPlugin>& Enabled : IPluginManager::Get().GetEnabledPlugins())
+	{
+		EXPECT_NE(Enabled->GetName(), FString(TEXT("ThrowAway")));
+	}
 	EXPECT_FALSE(FContentMountPoints::Get().IsMounted(TEXT("/ThrowAway/")));
 	EXPECT_TRUE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::Default));
 	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(TEXT("ThrowAway")));
@@ -95,7 +100,37 @@ TEST_F(PluginManager, APluginFolderIsNotSearchedForMorePlugins)
 	ASSERT_TRUE(Configure(Errors)) << Errors;
 	EXPECT_TRUE(IPluginManager::Get().FindPlugin(TEXT("Outer")).IsValid());
 	EXPECT_FALSE(IPluginManager::Get().FindPlugin(TEXT("Inner")).IsValid());
-	EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 1);
+	int32 ProjectPlugins = 0;
+	for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetDiscoveredPlugins())
+	{
+		ProjectPlugins += Plugin->GetType() == EPluginType::Project ? 1 : 0;
+	}
+	EXPECT_EQ(ProjectPlugins, 1);
+}
+
+// The engine's own plug-ins are found under Engine/Plugins beside any project's.
+TEST_F(PluginManager, FindsAnEnginePluginEnabledByItsDescriptor)
+{
+	std::string Errors;
+	ASSERT_TRUE(Configure(Errors)) << Errors;
+	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("GameplayTags"));
+	ASSERT_TRUE(Plugin.IsValid());
+	EXPECT_EQ(Plugin->GetType(), EPluginType::Engine);
+	EXPECT_EQ(Plugin->GetDescriptorFileName(), FPaths::EnginePluginsDir() + TEXT("GameplayTags/GameplayTags.uplugin"));
+	EXPECT_EQ(Plugin->GetDescriptor().EnabledByDefault, EPluginEnabledByDefault::Enabled);
+	EXPECT_TRUE(Plugin->IsEnabled());
+	EXPECT_FALSE(FContentMountPoints::Get().IsMounted(TEXT("/GameplayTags/"))) << "it holds no content";
+}
+
+TEST_F(PluginManager, TheProjectMayDisableAnEnginePlugin)
+{
+	Write("Project.uproject", R"({ "Plugins": [ { "Name": "GameplayTags", "Enabled": false } ] })");
+	std::string Errors;
+	ASSERT_TRUE(Configure(Errors)) << Errors;
+	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("GameplayTags"));
+	ASSERT_TRUE(Plugin.IsValid());
+	EXPECT_EQ(Plugin->GetType(), EPluginType::Engine);
+	EXPECT_FALSE(Plugin->IsEnabled());
 }
 
 TEST_F(PluginManager, AModuleThatIsNotLinkedIsRefused)

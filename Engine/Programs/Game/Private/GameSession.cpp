@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Content/ContentMountPoints.h"
+#include "Engine/AssetManager.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
@@ -45,8 +46,8 @@ int32 FGameSession::Run(int32 ArgC, const char* const* ArgV)
 		return 2;
 	}
 	FGameSession Session(Arguments);
-	const bool bPlayed = Session.Boot() && Session.ConfigurePlugins() && Session.LoadModules() && Session.LoadLevelDescription() &&
-	                     Session.StartWorld() && Session.DecideFrames() && Session.Play();
+	const bool bPlayed = Session.Boot() && Session.ConfigurePlugins() && Session.LoadModules() && Session.StartAssetManager() &&
+	                     Session.LoadLevelDescription() && Session.StartWorld() && Session.DecideFrames() && Session.Play();
 	Session.Shutdown();
 	return bPlayed ? 0 : 1;
 }
@@ -129,6 +130,12 @@ bool FGameSession::LoadProjectModules(ELoadingPhase::Type LoadingPhase)
 	return true;
 }
 
+bool FGameSession::StartAssetManager()
+{
+	FString Problem;
+	return UAssetManager::Get().StartInitialLoading(Problem) || Fail(Problem);
+}
+
 bool FGameSession::LoadLevelDescription()
 {
 	FString LevelPath = Arguments.LevelPath;
@@ -205,6 +212,7 @@ void FGameSession::Shutdown()
 		GEngine = nullptr;
 		World = nullptr;
 	}
+	UAssetManager::Shutdown();
 	CollectGarbage();
 	StopRenderingThread();
 	FModuleManager::Get().UnloadModulesAtShutdown();

@@ -26,6 +26,8 @@ private:
 	// Phase by phase: the project's modules, then its plug-ins' (which log their own failures).
 	bool LoadModules();
 	bool LoadProjectModules(ELoadingPhase::Type LoadingPhase);
+	// The asset manager files the configured primary assets and loads the startup ones.
+	bool StartAssetManager();
 	bool LoadLevelDescription();
 	bool StartWorld();
 	bool DecideFrames();

@@ -2,8 +2,8 @@
 #include "Content/ContentMountPoints.h"
 #include "Content/LevelDescription.h"
 #include "ContentTestDataAsset.h"
+#include "ContentAssetFixture.h"
 #include "ContentTestHelpers.h"
-#include "TemporaryDirectory.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -11,39 +11,6 @@
 
 using ContentTest::Text;
 using ContentTest::Utf8;
-
-namespace
-{
-	// Assets in a temporary folder mounted at /AssetTest/, with the load hook installed.
-	class ContentAssetLoader : public testing::Test
-	{
-	protected:
-		FTemporaryDirectory Temp;
-
-		void SetUp() override
-		{
-			FContentMountPoints::Get().RegisterMountPoint(TEXT("/AssetTest/"), Temp.Path() + TEXT("/"));
-			FContentAssetLoader::InstallLoadHook();
-		}
-
-		void TearDown() override { FContentMountPoints::Get().UnRegisterMountPoint(TEXT("/AssetTest/")); }
-
-		void Write(const std::string& Relative, const std::string& Content) const { Temp.WriteBytes(Relative, Content); }
-
-		std::string LoadError(const TCHAR* ObjectPath) const
-		{
-			FContentError Error;
-			EXPECT_EQ(FContentAssetLoader::LoadAsset(ObjectPath, Error), nullptr);
-			std::string Message = Utf8(Error.ToString());
-			const std::string Dir = Temp.GetRoot().string() + "/";
-			for (size_t At = Message.find(Dir); At != std::string::npos; At = Message.find(Dir))
-			{
-				Message.replace(At, Dir.size(), "<dir>");
-			}
-			return Message;
-		}
-	};
-}
 
 TEST_F(ContentAssetLoader, LoadObjectCreatesTheAssetWithItsProperties)
 {
@@ -136,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "<dir>Bad/G.level: '/AssetTest/Bad/G.G' is not a data asset"},
         FAssetLoadErrorCase{"MissingFile", "Bad/H.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n",
                             "/AssetTest/Bad/Gone.Gone",
-                            "/AssetTest/Bad/Gone.Gone: '/AssetTest/Bad/Gone.Gone': there is no <dir>Bad/Gone.asset or <dir>Bad/Gone.level"},
+                            "/AssetTest/Bad/Gone.Gone: '/AssetTest/Bad/Gone.Gone': there is no <dir>Bad/Gone.asset, <dir>Bad/Gone.level or "
+                            "<dir>Bad/Gone.mesh"},
         FAssetLoadErrorCase{"Traversal", "Bad/I.asset", "Asset /Script/ContentTestTypes.ContentTestDataAsset\n", "/AssetTest/../Bad/I.I",
                             "/AssetTest/../Bad/I.I: '/AssetTest/../Bad/I.I' is not an asset path (folders and names are letters, digits, "
                             "'_' and '-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"}),

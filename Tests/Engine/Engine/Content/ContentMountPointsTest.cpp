@@ -95,34 +95,34 @@ TEST_P(ContentMountPointsProblem, RefusesWithTheReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentMountPointsProblem,
-    testing::Values(FResolveProblemCase{"Relative", "MountTest/Maps/Sample",
-                                        "'MountTest/Maps/Sample' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"DoubleSlash", "//etc/passwd",
-                                        "'//etc/passwd' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"ParentFolder", "/MountTest/../Secret",
-                                        "'/MountTest/../Secret' is not an asset path (folders and names are letters, digits, '_' and '-'; "
-                                        "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"DotsAfterFolder", "/MountTest/Maps/...",
-                                        "'/MountTest/Maps/...' is not an asset path (folders and names are letters, digits, '_' and '-'; "
-                                        "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"Backslash", "/MountTest/Maps\\Sample",
-                                        "'/MountTest/Maps\\Sample' is not an asset path (folders and names are letters, digits, '_' and "
-                                        "'-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"EmptyFolder", "/MountTest//Sample",
-                                        "'/MountTest//Sample' is not an asset path (folders and names are letters, digits, '_' and '-'; no "
-                                        "'..'): an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"RootOnly", "/MountTest",
-                                        "'/MountTest' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): "
-                                        "an asset path looks like /Game/Folder/Asset.Asset"},
-                    FResolveProblemCase{"ObjectNameDiffers", "/MountTest/Maps/Sample.Other",
-                                        "'/MountTest/Maps/Sample.Other': the object name 'Other' must repeat the asset name 'Sample'"},
-                    FResolveProblemCase{"NotMounted", "/Nowhere/Maps/Sample",
-                                        "'/Nowhere/Maps/Sample': no content is mounted at /Nowhere/ (use /Game/ or a plug-in's name)"},
-                    FResolveProblemCase{"MissingFile", "/MountTest/Maps/Gone",
-                                        "'/MountTest/Maps/Gone': there is no <dir>Maps/Gone.asset or <dir>Maps/Gone.level"},
-                    FResolveProblemCase{
-                        "TwoFiles", "/MountTest/Items/Twice",
-                        "'/MountTest/Items/Twice' names two files, <dir>Items/Twice.asset and <dir>Items/Twice.level; keep one"}),
+    testing::Values(
+        FResolveProblemCase{"Relative", "MountTest/Maps/Sample",
+                            "'MountTest/Maps/Sample' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"DoubleSlash", "//etc/passwd",
+                            "'//etc/passwd' is not an asset path: an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"ParentFolder", "/MountTest/../Secret",
+                            "'/MountTest/../Secret' is not an asset path (folders and names are letters, digits, '_' and '-'; "
+                            "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"DotsAfterFolder", "/MountTest/Maps/...",
+                            "'/MountTest/Maps/...' is not an asset path (folders and names are letters, digits, '_' and '-'; "
+                            "no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"Backslash", "/MountTest/Maps\\Sample",
+                            "'/MountTest/Maps\\Sample' is not an asset path (folders and names are letters, digits, '_' and "
+                            "'-'; no '..'): an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"EmptyFolder", "/MountTest//Sample",
+                            "'/MountTest//Sample' is not an asset path (folders and names are letters, digits, '_' and '-'; no "
+                            "'..'): an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"RootOnly", "/MountTest",
+                            "'/MountTest' is not an asset path (folders and names are letters, digits, '_' and '-'; no '..'): "
+                            "an asset path looks like /Game/Folder/Asset.Asset"},
+        FResolveProblemCase{"ObjectNameDiffers", "/MountTest/Maps/Sample.Other",
+                            "'/MountTest/Maps/Sample.Other': the object name 'Other' must repeat the asset name 'Sample'"},
+        FResolveProblemCase{"NotMounted", "/Nowhere/Maps/Sample",
+                            "'/Nowhere/Maps/Sample': no content is mounted at /Nowhere/ (use /Game/ or a plug-in's name)"},
+        FResolveProblemCase{"MissingFile", "/MountTest/Maps/Gone",
+                            "'/MountTest/Maps/Gone': there is no <dir>Maps/Gone.asset, <dir>Maps/Gone.level or <dir>Maps/Gone.mesh"},
+        FResolveProblemCase{"TwoFiles", "/MountTest/Items/Twice",
+                            "'/MountTest/Items/Twice' names two files, <dir>Items/Twice.asset and <dir>Items/Twice.level; keep one"}),
     [](const testing::TestParamInfo<FResolveProblemCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(ContentMountPointsDisplay, ShowsFilesUnderTheProjectRelativeToIt)

@@ -186,20 +186,22 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
 
 INSTANTIATE_TEST_SUITE_P(
     Level, KelvodaGameBadInput,
-    testing::Values(FBadInputCase{"MissingLevel", nullptr, "/Game/Maps/Nowhere", 1,
-                                  "'/Game/Maps/Nowhere': there is no Content/Maps/Nowhere.asset or Content/Maps/Nowhere.level"},
-                    FBadInputCase{"OutsideTheMount", nullptr, "/Game/../Secrets", 1, "'/Game/../Secrets' is not an asset path"},
-                    FBadInputCase{"UnmountedRoot", nullptr, "/Elsewhere/Maps/Bad", 1, "no content is mounted at /Elsewhere/"},
-                    FBadInputCase{"FramesBeyondADay", "Level\nFrames 2147483647\n", "/Game/Maps/Bad", 1,
-                                  "Content/Maps/Bad.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 "
-                                  "frames (a day at 60 frames a second)"},
-                    FBadInputCase{"Malformed", "Level\nActor Station /Script/Engine.Actor\nActr\nEnd\n", "/Game/Maps/Bad", 1,
-                                  "Content/Maps/Bad.level:3: unknown keyword 'Actr'"},
-                    FBadInputCase{"UnknownClass", UnknownClassLevel.c_str(), "/Game/Maps/Bad", 1,
-                                  "Content/Maps/Bad.level:2: Actor 'Station': unknown class '/Script/Kelvoda.NoSuchClass'"},
-                    FBadInputCase{"UnknownProperty", UnknownPropertyLevel.c_str(), "/Game/Maps/Bad", 1,
-                                  "Content/Maps/Bad.level:4: Actor 'Station' component 'Predictor': unknown property 'Tempreature' on "
-                                  "class KelWeatherPredictor"}),
+    testing::Values(
+        FBadInputCase{
+            "MissingLevel", nullptr, "/Game/Maps/Nowhere", 1,
+            "'/Game/Maps/Nowhere': there is no Content/Maps/Nowhere.asset, Content/Maps/Nowhere.level or Content/Maps/Nowhere.mesh"},
+        FBadInputCase{"OutsideTheMount", nullptr, "/Game/../Secrets", 1, "'/Game/../Secrets' is not an asset path"},
+        FBadInputCase{"UnmountedRoot", nullptr, "/Elsewhere/Maps/Bad", 1, "no content is mounted at /Elsewhere/"},
+        FBadInputCase{"FramesBeyondADay", "Level\nFrames 2147483647\n", "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 "
+                      "frames (a day at 60 frames a second)"},
+        FBadInputCase{"Malformed", "Level\nActor Station /Script/Engine.Actor\nActr\nEnd\n", "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:3: unknown keyword 'Actr'"},
+        FBadInputCase{"UnknownClass", UnknownClassLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:2: Actor 'Station': unknown class '/Script/Kelvoda.NoSuchClass'"},
+        FBadInputCase{"UnknownProperty", UnknownPropertyLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:4: Actor 'Station' component 'Predictor': unknown property 'Tempreature' on "
+                      "class KelWeatherPredictor"}),
     [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "ObjectSystemAccess.h"
 #include "UObjectHashTables.h"
 #include "UObject/Class.h"
+#include "UObject/ConstructorHelpers.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -79,12 +80,9 @@ static UObject* FindByFullPath(const FString& Path)
 // Text written as Class'/Path/To.Object' names the object by the quoted path.
 static FString StripClassWrapper(const FString& Name)
 {
-	int32 Quote = INDEX_NONE;
-	if (Name.EndsWith(TEXT("'")) && Name.FindChar(TEXT('\''), Quote) && Quote < Name.Len() - 1)
-	{
-		return Name.Mid(Quote + 1, Name.Len() - Quote - 2);
-	}
-	return Name;
+	FString Path = Name;
+	ConstructorHelpers::StripObjectClass(Path);
+	return Path;
 }
 
 UObject* StaticFindObject(const UClass* Class, UObject* InOuter, const TCHAR* Name, bool bExactClass)

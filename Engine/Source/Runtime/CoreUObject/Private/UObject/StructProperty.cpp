@@ -67,6 +67,11 @@ const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
                                                   FOutputDevice* ErrorText) const
 {
 	using namespace UE::PropertyText;
+	if (const UE::CodeGen::FTypeOps* Ops = Struct->GetCppStructOps(); Ops && Ops->ImportTextItem)
+	{
+		// The structure reports its own errors to ErrorText.
+		return Ops->ImportTextItem(Buffer, Data, PortFlags, OwnerObject, ErrorText) ? Buffer : nullptr;
+	}
 	if (*Buffer != TEXT('('))
 	{
 		return ImportError(ErrorText, *FString::Printf(TEXT("'(' to open a %s"), *Struct->GetName()), Buffer);

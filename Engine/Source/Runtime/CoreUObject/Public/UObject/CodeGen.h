@@ -9,6 +9,7 @@
 #include "Containers/Array.h"
 #include "UObject/Script.h"
 
+#include <concepts>
 #include <new>
 #include <type_traits>
 
@@ -22,6 +23,7 @@ class UPackage;
 class FObjectInitializer;
 class FVTableHelper;
 class FReferenceCollector;
+class FOutputDevice;
 
 namespace UE::CodeGen
 {
@@ -39,6 +41,8 @@ namespace UE::CodeGen
 		void* (*ArrayElement)(void* Array, int32 Index);
 		void (*ArrayResize)(void* Array, int32 NewNum); // new elements are value-initialised
 		bool bIsPlainData;                              // trivially copyable and destructible
+		// Where T reads its own text form, as the engine's ImportTextItem: null otherwise.
+		bool (*ImportTextItem)(const TCHAR*& Buffer, void* Data, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
 	};
 
 	// TypeOps<T>: the operations of T, usable in constant tables.
@@ -57,6 +61,20 @@ namespace UE::CodeGen
 			return false;
 		}
 		static constexpr bool bComparable = requires(const T& Value) { Value == Value; };
+		static constexpr bool bImportsText = requires(T & Value, const TCHAR*& Buffer, UObject* Parent, FOutputDevice* ErrorText)
+		{
+			{
+				Value.ImportTextItem(Buffer, int32(0), Parent, ErrorText)
+				} -> std::same_as<bool>;
+		};
+		static bool ImportTextItem(const TCHAR*& Buffer, void* Data, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
+		{
+			if constexpr (bImportsText)
+			{
+				return static_cast<T*>(Data)->ImportTextItem(Buffer, PortFlags, Parent, ErrorText);
+			}
+			return false;
+		}
 		static constexpr bool bIsArray = false;
 		static constexpr int32 (*ArrayNum)(const void*) = nullptr;
 		static constexpr void* (*ArrayElement)(void*, int32) = nullptr;
@@ -79,6 +97,8 @@ namespace UE::CodeGen
 			return false;
 		}
 		static constexpr bool bComparable = requires(const E& Value) { Value == Value; };
+		static constexpr bool bImportsText = false;
+		static bool ImportTextItem(const TCHAR*&, void*, int32, UObject*, FOutputDevice*) { return false; }
 		static int32 Num(const void* Array) { return static_cast<const T*>(Array)->Num(); }
 		static void* Element(void* Array, int32 Index) { return &(*static_cast<T*>(Array))[Index]; }
 		static void Resize(void* Array, int32 NewNum) { static_cast<T*>(Array)->SetNum(NewNum); }
@@ -89,16 +109,17 @@ namespace UE::CodeGen
 
 	template <typename T>
 	inline constexpr FTypeOps TypeOps = {
-		int32(sizeof(T)),
-		int32(alignof(T)),
-		&TTypeOpsImpl<T>::Construct,
-		&TTypeOpsImpl<T>::Destruct,
-		&TTypeOpsImpl<T>::Copy,
-		TTypeOpsImpl<T>::bComparable ? &TTypeOpsImpl<T>::Identical : nullptr,
-		TTypeOpsImpl<T>::ArrayNum,
-		TTypeOpsImpl<T>::ArrayElement,
-		TTypeOpsImpl<T>::ArrayResize,
-		std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+	    int32(sizeof(T)),
+	    int32(alignof(T)),
+	    &TTypeOpsImpl<T>::Construct,
+	    &TTypeOpsImpl<T>::Destruct,
+	    &TTypeOpsImpl<T>::Copy,
+	    TTypeOpsImpl<T>::bComparable ? &TTypeOpsImpl<T>::Identical : nullptr,
+	    TTypeOpsImpl<T>::ArrayNum,
+	    TTypeOpsImpl<T>::ArrayElement,
+	    TTypeOpsImpl<T>::ArrayResize,
+	    std::is_trivially_copyable_v<T>&& std::is_trivially_destructible_v<T>,
+	    TTypeOpsImpl<T>::bImportsText ? &TTypeOpsImpl<T>::ImportTextItem : nullptr,
 	};
 
 	enum class EPropertyKind : uint8
@@ -135,8 +156,8 @@ namespace UE::CodeGen
 		const char* Name = nullptr;
 		EPropertyKind Kind = EPropertyKind::Int;
 		EPropertyFlags PropertyFlags = CPF_None;
-		int32 Offset = 0;                 // in the owning class, structure or parameter block
-		const FTypeOps* Ops = nullptr;    // the property's own C++ type
+		int32 Offset = 0;              // in the owning class, structure or parameter block
+		const FTypeOps* Ops = nullptr; // the property's own C++ type
 		UClass* (*ClassFunc)() = nullptr;
 		UClass* (*MetaClassFunc)() = nullptr;
 		UScriptStruct* (*StructFunc)() = nullptr;
@@ -147,9 +168,9 @@ namespace UE::CodeGen
 
 	struct FFunctionParams
 	{
-		UClass* (*OwnerClassFunc)();   // the owning class; null for a delegate signature
-		UPackage* (*PackageFunc)();    // the package of a delegate signature declared at file scope; else null
-		const char* Name;         // "OnFoo__DelegateSignature" for signatures
+		UClass* (*OwnerClassFunc)();              // the owning class; null for a delegate signature
+		UPackage* (*PackageFunc)();               // the package of a delegate signature declared at file scope; else null
+		const char* Name;                         // "OnFoo__DelegateSignature" for signatures
 		const FPropertyParams* const* Properties; // parameters in declaration order, return value last
 		int32 NumProperties;
 		int32 ParmsSize;
@@ -176,7 +197,7 @@ namespace UE::CodeGen
 	{
 		UPackage* (*PackageFunc)();
 		UScriptStruct* (*SuperFunc)();
-		const char* Name;         // reflected name, without the F prefix
+		const char* Name; // reflected name, without the F prefix
 		const FTypeOps* Ops;
 		const FPropertyParams* const* Properties;
 		int32 NumProperties;
@@ -185,7 +206,7 @@ namespace UE::CodeGen
 
 	struct FEnumeratorParams
 	{
-		const char* Name;         // as scripts see it: "EWeatherCondition::Clear" for enum classes
+		const char* Name; // as scripts see it: "EWeatherCondition::Clear" for enum classes
 		int64 Value;
 	};
 
@@ -202,7 +223,7 @@ namespace UE::CodeGen
 
 	struct FPackageParams
 	{
-		const char* Name;         // "/Script/Kelvoda"
+		const char* Name;                  // "/Script/Kelvoda"
 		UFunction* (*const* Singletons)(); // delegate signatures declared at file scope
 		int32 NumSingletons;
 		EPackageFlags PackageFlags;
@@ -213,15 +234,15 @@ namespace UE::CodeGen
 	struct FClassIntrinsics
 	{
 		const TCHAR* PackageName;
-		const TCHAR* Name;        // reflected name, without the U or A prefix
+		const TCHAR* Name; // reflected name, without the U or A prefix
 		uint32 Size;
 		uint32 Alignment;
 		EClassFlags OwnClassFlags; // declared specifiers and CLASS_Native; the base's are added on construction
-		const TCHAR* ConfigName;  // null: the base's
+		const TCHAR* ConfigName;   // null: the base's
 		void (*ClassConstructor)(const FObjectInitializer& Initializer);
 		UObject* (*VTableHelperConstructor)(FVTableHelper& Helper);
 		void (*AddReferencedObjects)(UObject* Object, FReferenceCollector& Collector);
-		UClass* (*SuperClassFunc)(); // null for UObject
+		UClass* (*SuperClassFunc)();  // null for UObject
 		UClass* (*WithinClassFunc)(); // null: the base's (UObject for UObject)
 		void (*RegisterNativeFunc)();
 	};
@@ -235,7 +256,7 @@ namespace UE::CodeGen
 
 	struct FClassRegistration
 	{
-		UClass* (*Register)();    // full construction: Z_Construct_UClass_X
+		UClass* (*Register)(); // full construction: Z_Construct_UClass_X
 		const TCHAR* Name;
 	};
 	struct FStructRegistration
@@ -253,7 +274,7 @@ namespace UE::CodeGen
 	struct FCompiledInRegistration
 	{
 		const TCHAR* PackageName;
-		const TCHAR* HeaderName;  // "KelWeatherPredictor.h"
+		const TCHAR* HeaderName; // "KelWeatherPredictor.h"
 		const FClassRegistration* Classes;
 		int32 NumClasses;
 		const FStructRegistration* Structs;

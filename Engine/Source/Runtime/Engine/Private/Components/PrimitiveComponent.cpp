@@ -4,6 +4,27 @@
 #include "CollisionQueryParams.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
+#include "PrimitiveSceneProxy.h"
+#include "SceneInterface.h"
+
+#include <atomic>
+
+namespace
+{
+	FPrimitiveComponentId NextPrimitiveComponentId()
+	{
+		static std::atomic<uint32> LastId{0};
+		FPrimitiveComponentId Id;
+		Id.PrimIDValue = ++LastId;
+		return Id;
+	}
+
+	FSceneInterface* SceneOf(const UPrimitiveComponent& Component)
+	{
+		const UWorld* World = Component.GetWorld();
+		return World ? World->Scene : nullptr;
+	}
+}
 
 UPrimitiveComponent::UPrimitiveComponent()
 {
@@ -22,29 +43,46 @@ void UPrimitiveComponent::InitializeDefaults()
 	bVisibleInSceneCaptureOnly = false;
 	bHiddenInSceneCapture = false;
 	bAffectDistanceFieldLighting = true;
+	SceneProxy = nullptr;
 	CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
 	SetCollisionResponseToAllChannels(ECR_Block);
-	LastRenderTime = -1000.0;
+	PrimitiveComponentId = NextPrimitiveComponentId();
 }
 
 void UPrimitiveComponent::SetVisibleInSceneCaptureOnly(bool bValue)
 {
-	bVisibleInSceneCaptureOnly = bValue;
+	if (bVisibleInSceneCaptureOnly != bValue)
+	{
+		bVisibleInSceneCaptureOnly = bValue;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetHiddenInSceneCapture(bool bValue)
 {
-	bHiddenInSceneCapture = bValue;
+	if (bHiddenInSceneCapture != bValue)
+	{
+		bHiddenInSceneCapture = bValue;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetCastShadow(bool NewCastShadow)
 {
-	CastShadow = NewCastShadow;
+	if (CastShadow != NewCastShadow)
+	{
+		CastShadow = NewCastShadow;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetAffectDistanceFieldLighting(bool NewAffectDistanceFieldLighting)
 {
-	bAffectDistanceFieldLighting = NewAffectDistanceFieldLighting;
+	if (bAffectDistanceFieldLighting != NewAffectDistanceFieldLighting)
+	{
+		bAffectDistanceFieldLighting = NewAffectDistanceFieldLighting;
+		MarkRenderStateDirty();
+	}
 }
 
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
@@ -55,6 +93,21 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
 {
 	return CollisionEnabled;
+}
+
+int32 UPrimitiveComponent::GetNumMaterials() const
+{
+	return 0;
+}
+
+UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 ElementIndex) const
+{
+	return nullptr;
+}
+
+TSharedPtr<const FStaticMeshGeometry> UPrimitiveComponent::GetRenderGeometry() const
+{
+	return nullptr;
 }
 
 bool UPrimitiveComponent::IsQueryCollisionEnabled() const
@@ -82,28 +135,6 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
 ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
 {
 	return Channel >= 0 && Channel < ECC_MAX ? ResponseToChannels[Channel] : ECR_Ignore;
-}
-
-FBoxSphereBounds UPrimitiveComponent::CalcBounds(const FTransform& LocalToWorld) const
-{
-	return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0);
-}
-
-void UPrimitiveComponent::UpdateBounds()
-{
-	Bounds = CalcBounds(GetComponentTransform());
-}
-
-void UPrimitiveComponent::OnRegister()
-{
-	Super::OnRegister();
-	UpdateBounds();
-}
-
-void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
-{
-	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
-	UpdateBounds();
 }
 
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End,
@@ -142,15 +173,57 @@ bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const
 	}
 	// A slow frame must not make a drawn component look undrawn: the window is at least one frame.
 	const double Threshold = FMath::Max(double(Tolerance), double(World->GetDeltaSeconds()) + UE_KINDA_SMALL_NUMBER);
-	return World->TimeSince(LastRenderTime) <= Threshold;
+	return World->TimeSince(GetLastRenderTime()) <= Threshold;
 }
 
 double UPrimitiveComponent::GetLastRenderTime() const
 {
-	return LastRenderTime;
+	return LastRenderTime->Get();
 }
 
 void UPrimitiveComponent::SetLastRenderTime(double InLastRenderTime)
 {
-	LastRenderTime = InLastRenderTime;
+	LastRenderTime->Set(InLastRenderTime);
+}
+
+const TSharedRef<FPrimitiveLastRenderTime>& UPrimitiveComponent::GetLastRenderTimeSlot() const
+{
+	return LastRenderTime;
+}
+
+FPrimitiveComponentId UPrimitiveComponent::GetPrimitiveComponentId() const
+{
+	return PrimitiveComponentId;
+}
+
+FPrimitiveSceneProxy* UPrimitiveComponent::CreateSceneProxy()
+{
+	return new FPrimitiveSceneProxy(this);
+}
+
+void UPrimitiveComponent::CreateRenderState()
+{
+	if (FSceneInterface* Scene = SceneOf(*this))
+	{
+		Scene->AddPrimitive(this);
+	}
+}
+
+void UPrimitiveComponent::DestroyRenderState()
+{
+	if (FSceneInterface* Scene = SceneOf(*this))
+	{
+		Scene->RemovePrimitive(this);
+	}
+	// Without a scene any more, the scene's release freed the proxy.
+	SceneProxy = nullptr;
+}
+
+void UPrimitiveComponent::SendRenderTransform()
+{
+	FSceneInterface* Scene = SceneOf(*this);
+	if (SceneProxy && Scene)
+	{
+		Scene->UpdatePrimitiveTransform(this);
+	}
 }

@@ -33,6 +33,7 @@ void USceneComponent::InitializeDefaults()
 	AttachParent = nullptr;
 	AttachSocketName = NAME_None;
 	ComponentToWorld = FTransform::Identity;
+	Bounds = FBoxSphereBounds(FVector::ZeroVector, FVector::ZeroVector, 0.0);
 }
 
 FVector USceneComponent::GetRelativeLocation() const
@@ -222,8 +223,23 @@ FVector USceneComponent::K2_GetComponentLocation() const
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	ComponentToWorld = AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
+	UpdateBounds();
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (IsRegistered())
+	{
+		SendRenderTransform();
+	}
 	PropagateTransformToChildren(Teleport);
+}
+
+FBoxSphereBounds USceneComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0);
+}
+
+void USceneComponent::UpdateBounds()
+{
+	Bounds = CalcBounds(ComponentToWorld);
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName)
@@ -507,7 +523,29 @@ void USceneComponent::OnRegister()
 	}
 	Super::OnRegister();
 	UpdateComponentToWorld();
+	CreateRenderState();
 }
+
+void USceneComponent::OnUnregister()
+{
+	DestroyRenderState();
+	Super::OnUnregister();
+}
+
+void USceneComponent::MarkRenderStateDirty()
+{
+	if (IsRegistered())
+	{
+		DestroyRenderState();
+		CreateRenderState();
+	}
+}
+
+void USceneComponent::CreateRenderState() {}
+
+void USceneComponent::DestroyRenderState() {}
+
+void USceneComponent::SendRenderTransform() {}
 
 void USceneComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) {}
 
@@ -534,6 +572,7 @@ void USceneComponent::SetVisibilityFlag(bool bNewVisibility)
 	{
 		bVisible = bNewVisibility;
 		OnVisibilityChanged();
+		MarkRenderStateDirty();
 	}
 }
 
@@ -543,5 +582,6 @@ void USceneComponent::SetHiddenInGameFlag(bool bNewHidden)
 	{
 		bHiddenInGame = bNewHidden;
 		OnHiddenInGameChanged();
+		MarkRenderStateDirty();
 	}
 }

@@ -6,6 +6,9 @@
 #include "Content/DataAssetParser.h"
 #include "Content/LevelLoader.h"
 #include "Content/LevelParser.h"
+#include "Content/StaticMeshBuilder.h"
+#include "Content/StaticMeshParser.h"
+#include "Engine/StaticMesh.h"
 #include "GameFramework/Actor.h"
 #include "Components/ActorComponent.h"
 #include "Misc/FileHelper.h"
@@ -25,7 +28,9 @@ namespace
 			OutError = FContentError::At(ObjectPath, 0, Problem);
 			return false;
 		}
-		if (OutFile.Kind != Kind)
+		// Assets of every kind but levels load as objects.
+		const bool bLevelWanted = Kind == EContentAssetKind::Level;
+		if ((OutFile.Kind == EContentAssetKind::Level) != bLevelWanted)
 		{
 			const TCHAR* What = Kind == EContentAssetKind::Level ? TEXT("a level") : TEXT("a data asset");
 			OutError = FContentError::At(OutFile.DisplayPath, 0, FString::Printf(TEXT("'%s' is not %s"), *ObjectPath, What));
@@ -54,6 +59,52 @@ namespace
 			OutError = FContentError::At(Asset.File, Asset.ClassLine, FString::Printf(TEXT("Asset: %s"), *Problem));
 		}
 		return Class;
+	}
+
+	UObject* LoadStaticMesh(const FContentAssetFile& File, const FString& Text, FContentError& OutError)
+	{
+		FStaticMeshDescription Mesh;
+		if (!FStaticMeshParser::Parse(Text, File.DisplayPath, Mesh, OutError))
+		{
+			return nullptr;
+		}
+		return FStaticMeshBuilder::Build(Mesh, CreatePackage(*File.PackageName), FName(*File.ObjectName), OutError);
+	}
+
+	UObject* LoadDataAsset(const FContentAssetFile& File, const FString& Text, FContentError& OutError)
+	{
+		FDataAssetDescription Asset;
+		if (!FDataAssetParser::Parse(Text, File.DisplayPath, Asset, OutError))
+		{
+			return nullptr;
+		}
+		UClass* Class = FindAssetClass(Asset, OutError);
+		if (!Class)
+		{
+			return nullptr;
+		}
+		// The values go into a scratch object first, so that a failed load leaves nothing under the asset's name.
+		UObject* Scratch = NewObject<UObject>(GetTransientPackageAsObject(), Class, NAME_None, RF_Transient);
+		const bool bApplied =
+		    Scratch && FContentPropertyWriter::Apply(Scratch, Asset.Properties, File.DisplayPath, TEXT("Asset"), OutError);
+		UObject* Object = nullptr;
+		if (bApplied)
+		{
+			UPackage* Package = CreatePackage(*File.PackageName);
+			Object = NewObject<UObject>(Package, Class, FName(*File.ObjectName),
+			                            RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted, Scratch);
+		}
+		if (Scratch)
+		{
+			Scratch->MarkAsGarbage();
+		}
+		if (bApplied && !Object)
+		{
+			OutError = FContentError::At(
+			    File.DisplayPath, Asset.ClassLine,
+			    FString::Printf(TEXT("Asset: no object of class %s could be made"), *FContentPropertyWriter::TypeName(Class)));
+		}
+		return Object;
 	}
 }
 
@@ -94,39 +145,10 @@ UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError
 	{
 		return Existing;
 	}
-	FDataAssetDescription Asset;
-	if (!FDataAssetParser::Parse(Text, File.DisplayPath, Asset, OutError))
-	{
-		return nullptr;
-	}
-	UClass* Class = FindAssetClass(Asset, OutError);
-	if (!Class)
-	{
-		return nullptr;
-	}
-	// The values go into a scratch object first, so that a failed load leaves nothing under the asset's name.
-	UObject* Scratch = NewObject<UObject>(GetTransientPackageAsObject(), Class, NAME_None, RF_Transient);
-	const bool bApplied = Scratch && FContentPropertyWriter::Apply(Scratch, Asset.Properties, File.DisplayPath, TEXT("Asset"), OutError);
-	UObject* Object = nullptr;
-	if (bApplied)
-	{
-		UPackage* Package = CreatePackage(*File.PackageName);
-		Object = NewObject<UObject>(Package, Class, FName(*File.ObjectName), RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted,
-		                            Scratch);
-	}
-	if (Scratch)
-	{
-		Scratch->MarkAsGarbage();
-	}
-	if (!bApplied)
-	{
-		return nullptr;
-	}
+	UObject* Object =
+	    File.Kind == EContentAssetKind::StaticMesh ? LoadStaticMesh(File, Text, OutError) : LoadDataAsset(File, Text, OutError);
 	if (!Object)
 	{
-		OutError = FContentError::At(
-		    File.DisplayPath, Asset.ClassLine,
-		    FString::Printf(TEXT("Asset: no object of class %s could be made"), *FContentPropertyWriter::TypeName(Class)));
 		return nullptr;
 	}
 	// Loaded content stays loaded for the rest of the run, so every later load finds the same object.

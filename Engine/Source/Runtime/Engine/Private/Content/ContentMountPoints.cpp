@@ -151,27 +151,71 @@ bool FContentMountPoints::Resolve(const FString& ObjectPath, FContentAssetFile& 
 	{
 		Relative += (Index > 1 ? TEXT("/") : TEXT("")) + Segments[Index];
 	}
-	const FString AssetFile = Mount->ContentDir + Relative + TEXT(".asset");
-	const FString LevelFile = Mount->ContentDir + Relative + TEXT(".level");
-	const bool bAsset = FPaths::FileExists(AssetFile);
-	const bool bLevel = FPaths::FileExists(LevelFile);
-	if (bAsset && bLevel)
+	struct FKindFile
 	{
-		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(AssetFile),
-		                             *DisplayPath(LevelFile));
+		EContentAssetKind Kind;
+		FString FilePath;
+	};
+	const FString Base = Mount->ContentDir + Relative;
+	const FKindFile Candidates[] = {{EContentAssetKind::DataAsset, Base + TEXT(".asset")},
+	                                {EContentAssetKind::Level, Base + TEXT(".level")},
+	                                {EContentAssetKind::StaticMesh, Base + TEXT(".mesh")}};
+	TArray<const FKindFile*> Existing;
+	for (const FKindFile& Candidate : Candidates)
+	{
+		if (FPaths::FileExists(Candidate.FilePath))
+		{
+			Existing.Add(&Candidate);
+		}
+	}
+	if (Existing.Num() > 1)
+	{
+		OutProblem = FString::Printf(TEXT("'%s' names two files, %s and %s; keep one"), *ObjectPath, *DisplayPath(Existing[0]->FilePath),
+		                             *DisplayPath(Existing[1]->FilePath));
 		return false;
 	}
-	if (!bAsset && !bLevel)
+	if (Existing.IsEmpty())
 	{
-		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset or %s.level"), *ObjectPath,
-		                             *DisplayPath(Mount->ContentDir + Relative), *DisplayPath(Mount->ContentDir + Relative));
+		const FString Shown = DisplayPath(Base);
+		OutProblem = FString::Printf(TEXT("'%s': there is no %s.asset, %s.level or %s.mesh"), *ObjectPath, *Shown, *Shown, *Shown);
 		return false;
 	}
 	OutFile.PackageName = ObjectPath.Find(TEXT(".")) == INDEX_NONE ? ObjectPath : ObjectPath.Mid(0, ObjectPath.Find(TEXT(".")));
 	OutFile.ObjectName = ObjectName;
-	OutFile.FilePath = bAsset ? AssetFile : LevelFile;
+	OutFile.FilePath = Existing[0]->FilePath;
 	OutFile.DisplayPath = DisplayPath(OutFile.FilePath);
-	OutFile.Kind = bAsset ? EContentAssetKind::DataAsset : EContentAssetKind::Level;
+	OutFile.Kind = Existing[0]->Kind;
+	return true;
+}
+
+bool FContentMountPoints::ResolveFolder(const FString& PackagePath, FString& OutDirectory, FString& OutProblem) const
+{
+	TArray<FString> Segments;
+	FString Unused;
+	FContentTokenizer::SplitOutside(RootNameOf(PackagePath), TEXT('/'), Segments, Unused);
+	bool bSafe = PackagePath.StartsWith(TEXT("/")) && !Segments.IsEmpty();
+	for (const FString& Segment : Segments)
+	{
+		bSafe = bSafe && IsSafeSegment(Segment);
+	}
+	if (!bSafe)
+	{
+		OutProblem = FString::Printf(
+		    TEXT("'%s' is not a content folder such as /Game/Folder (folders are letters, digits, '_' and '-'; no '..')"), *PackagePath);
+		return false;
+	}
+	FMount Mount;
+	if (!FindMount(Segments[0], Mount))
+	{
+		OutProblem =
+		    FString::Printf(TEXT("'%s': no content is mounted at /%s/ (use /Game/ or a plug-in's name)"), *PackagePath, *Segments[0]);
+		return false;
+	}
+	OutDirectory = Mount.ContentDir;
+	for (int32 Index = 1; Index < Segments.Num(); ++Index)
+	{
+		OutDirectory += Segments[Index] + TEXT("/");
+	}
 	return true;
 }
 

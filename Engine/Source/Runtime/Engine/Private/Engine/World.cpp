@@ -15,6 +15,7 @@
 #include "GameFramework/WorldSettings.h"
 #include "GameMapsSettings.h"
 #include "Components/PrimitiveComponent.h"
+#include "Rendering/Scene.h"
 #include "UObject/Package.h"
 
 namespace
@@ -59,6 +60,10 @@ void UWorld::InitializeNewWorld()
 	PersistentLevel->OwningWorld = this;
 	Levels.Add(PersistentLevel);
 	CurrentLevel = PersistentLevel;
+	if (IsGameWorld())
+	{
+		Scene = new FScene(this);
+	}
 }
 
 void UWorld::BeginPlay()
@@ -185,6 +190,8 @@ void UWorld::RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason)
 void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
 {
 	CleanupWorld(true, true, NewWorld);
+	// Every component has left the scene with CleanupWorld's unregistration.
+	ReleaseScene();
 	FWorldDelegates::OnPreWorldFinishDestroy.Broadcast(this);
 	// The engine forgets the world in any case: a context must not keep a destroyed world.
 	if (GEngine)
@@ -549,6 +556,27 @@ bool UWorld::IsGameWorld() const
 {
 	return WorldType == EWorldType::Game || WorldType == EWorldType::PIE || WorldType == EWorldType::GamePreview ||
 	       WorldType == EWorldType::GameRPC;
+}
+
+FSceneInterface* UWorld::GetScene() const
+{
+	return Scene;
+}
+
+void UWorld::ReleaseScene()
+{
+	if (FSceneInterface* Released = Scene)
+	{
+		Scene = nullptr;
+		Released->Release();
+	}
+}
+
+void UWorld::BeginDestroy()
+{
+	// A world collected without DestroyWorld still frees its scene.
+	ReleaseScene();
+	Super::BeginDestroy();
 }
 
 bool UWorld::UsesGameHiddenFlags() const

@@ -26,6 +26,13 @@ public:
 
 	EComponentMobility::Type Mobility;
 
+	// World-space bounds, recomputed with every change of the world transform.
+	FBoxSphereBounds Bounds;
+
+	// The bounds under LocalToWorld; a scene component without geometry is a point at its location.
+	virtual FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const;
+	void UpdateBounds();
+
 	// Relative transform.
 	FVector GetRelativeLocation() const;
 	FRotator GetRelativeRotation() const;
@@ -114,6 +121,9 @@ public:
 
 	bool GetVisibleFlag() const;
 
+	// Rebuilds what the renderer holds of the component, when it is registered.
+	void MarkRenderStateDirty();
+
 	void SetMobility(EComponentMobility::Type NewMobility);
 	EComponentMobility::Type GetMobility() const;
 	bool IsMovable() const;
@@ -123,6 +133,13 @@ public:
 
 protected:
 	virtual void OnRegister() override;
+	virtual void OnUnregister() override;
+
+	// What the renderer holds of the component: made at registration and at every visibility
+	// change, freed at unregistration; the transform is sent after every move while registered.
+	virtual void CreateRenderState();
+	virtual void DestroyRenderState();
+	virtual void SendRenderTransform();
 
 	// After every change of the world transform.
 	virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);

@@ -4,8 +4,9 @@
 
 enum class EContentAssetKind : uint8
 {
-	DataAsset, // ".asset"
-	Level,     // ".level"
+	DataAsset,  // ".asset"
+	Level,      // ".level"
+	StaticMesh, // ".mesh"
 };
 
 // Where an object path's asset lives on disk.

@@ -23,6 +23,10 @@ public:
 	// of the same name.
 	bool Resolve(const FString& ObjectPath, FContentAssetFile& OutFile, FString& OutProblem) const;
 
+	// Resolves a content folder, "/Root" or "/Root/Folder", to its folder on disk (with a trailing
+	// '/'), which need not exist. False with the problem for a malformed path or an unmounted root.
+	bool ResolveFolder(const FString& PackagePath, FString& OutDirectory, FString& OutProblem) const;
+
 	// A file's path as messages show it: relative to the project directory when it lies under it.
 	static FString DisplayPath(const FString& FilePath);
 

@@ -18,6 +18,7 @@
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
+class FSceneInterface;
 class UGameInstance;
 class ULevel;
 class UPackage;
@@ -44,6 +45,10 @@ public:
 
 	// Set once the world's teardown started: nothing spawns any more.
 	bool bIsTearingDown = false;
+
+	// The renderer's scene: made with a game world, released with the world; null for other worlds,
+	// whose components have nothing drawn.
+	FSceneInterface* Scene = nullptr;
 
 	// Broadcast by BeginPlay after every actor has begun play.
 	FOnWorldBeginPlay OnWorldBeginPlay;
@@ -144,11 +149,14 @@ public:
 	const TArray<TObjectPtr<ULevel>>& GetLevels() const;
 	int32 GetActorCount() const;
 
+	FSceneInterface* GetScene() const;
+
 	bool IsGameWorld() const;
 	bool UsesGameHiddenFlags() const;
 	bool AreActorsInitialized() const;
 
 	virtual UWorld* GetWorld() const override;
+	virtual void BeginDestroy() override;
 
 private:
 	friend class AActor;
@@ -162,6 +170,7 @@ private:
 	void RunTickGroups(ELevelTick TickType, float DeltaSeconds);
 	void EndFrame();
 	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);
+	void ReleaseScene();
 	UClass* ChooseGameModeClass() const;
 
 	UPROPERTY(Transient)

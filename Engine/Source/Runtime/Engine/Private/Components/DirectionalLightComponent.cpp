@@ -1,0 +1,6 @@
+#include "Components/DirectionalLightComponent.h"
+
+ELightType UDirectionalLightComponent::GetLightType() const
+{
+	return ELightType::Directional;
+}

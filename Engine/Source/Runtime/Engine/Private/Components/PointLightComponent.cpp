@@ -1,0 +1,6 @@
+#include "Components/PointLightComponent.h"
+
+ELightType UPointLightComponent::GetLightType() const
+{
+	return ELightType::Point;
+}

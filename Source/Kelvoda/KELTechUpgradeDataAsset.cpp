@@ -1,0 +1,6 @@
+#include "KELTechUpgradeDataAsset.h"
+
+FPrimaryAssetId UKELTechUpgradeDataAsset::GetPrimaryAssetId() const
+{
+	return FPrimaryAssetId(FPrimaryAssetType("TechTreeUpgrade"), GetFName());
+}

@@ -1,0 +1,6 @@
+#include "KELWorldEventDataAsset.h"
+
+FPrimaryAssetId UKELWorldEventDataAsset::GetPrimaryAssetId() const
+{
+	return FPrimaryAssetId(FPrimaryAssetType("WorldEvent"), GetFName());
+}
