@@ -14,6 +14,8 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "GlobalShader.h"
+#include "RHIGlobals.h"
 #include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
@@ -109,6 +111,11 @@ bool FGameSession::LoadModules()
 		}
 	}
 	ProcessNewlyLoadedUObjects();
+	// Global shaders compile once every module has started and mapped its shader directories.
+	if (GRHIGlobals.IsRHIInitialized)
+	{
+		CompileGlobalShaderMap(GMaxRHIFeatureLevel);
+	}
 	return true;
 }
 
