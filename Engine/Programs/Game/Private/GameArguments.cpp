@@ -6,6 +6,11 @@ namespace
 {
 	bool ParseOption(const FString& Argument, FGameArguments& OutArguments, FString& OutProblem)
 	{
+		if (Argument == TEXT("-shot"))
+		{
+			OutArguments.bShot = true;
+			return true;
+		}
 		// Read by the engine from the command line: the graphics card stays off.
 		if (Argument.Equals(TEXT("-nullrhi"), ESearchCase::CaseSensitive))
 		{
@@ -80,5 +85,5 @@ bool FGameArguments::Parse(int32 ArgC, const char* const* ArgV, FGameArguments& 
 
 const TCHAR* FGameArguments::Usage()
 {
-	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N] [-nullrhi]");
+	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N] [-shot] [-nullrhi]");
 }
