@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -71,4 +72,15 @@ TEST(RHIDevice, WithoutAUsableDeviceItStaysOffAfterOneWarningAndComesBackWhenOne
 	TArray<FColor> Read;
 	FRHICommandListImmediate::Get().ReadSurfaceData(OldTexture, FIntRect(0, 0, 2, 2), Read, FReadSurfaceDataFlags());
 	EXPECT_EQ(Read.Num(), 0);
+}
+
+TEST(RHIDeviceDeathTest, AnErrorTheValidationLayerReportsStopsTheProgram)
+{
+	if (!std::filesystem::exists("/usr/share/vulkan/explicit_layer.d/VkLayer_khronos_validation.json"))
+	{
+		GTEST_SKIP() << "the Vulkan validation layer is not installed";
+	}
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	// Wider than any device's largest image: the driver's validation refuses it.
+	EXPECT_DEATH(RHICreateTexture(FRHITextureCreateDesc::Create2D(TEXT("TooWide"), 1 << 20, 1, PF_B8G8R8A8)), "Vulkan validation error");
 }
