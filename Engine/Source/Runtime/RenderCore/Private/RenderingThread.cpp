@@ -31,16 +31,6 @@ bool IsRenderingThreadRunning()
 	return FRenderingThreadRunner::Get().IsRunning();
 }
 
-bool IsInRenderingThread()
-{
-	return FRenderingThreadRunner::Get().IsCurrentThread();
-}
-
-bool IsInActualRenderingThread()
-{
-	return IsInRenderingThread();
-}
-
 void FlushRenderingCommands()
 {
 	FRenderingThreadRunner::Get().WaitForEnqueued();

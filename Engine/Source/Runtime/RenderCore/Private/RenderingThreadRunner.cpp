@@ -5,7 +5,9 @@
 
 FRenderingThreadRunner& FRenderingThreadRunner::Get()
 {
-	// The command list first, so that it outlives the runner, whose destructor may still run commands.
+	// What the thread uses comes first, so that it outlives the runner, whose destructor may still
+	// run commands and end the thread.
+	FTaskGraphInterface::Get();
 	FRHICommandListImmediate::Get();
 	static FRenderingThreadRunner Runner;
 	return Runner;
@@ -49,7 +51,7 @@ bool FRenderingThreadRunner::IsRunning() const
 
 bool FRenderingThreadRunner::IsCurrentThread() const
 {
-	return ThreadId.load() == std::this_thread::get_id();
+	return IsInRenderingThread();
 }
 
 void FRenderingThreadRunner::Enqueue(FName Name, FRenderCommandFunction Function)
@@ -98,7 +100,6 @@ int32 FRenderingThreadRunner::GetNumRun(FName Name) const
 
 void FRenderingThreadRunner::ThreadMain()
 {
-	ThreadId.store(std::this_thread::get_id());
 	FTaskGraphInterface::Get().AttachToThread(ENamedThreads::ActualRenderingThread);
 	TArray<FRenderCommand> Commands;
 	while (Queue.WaitForCommands(Commands))
@@ -110,7 +111,7 @@ void FRenderingThreadRunner::ThreadMain()
 		}
 		Commands.Reset();
 	}
-	ThreadId.store(std::thread::id());
+	FTaskGraphInterface::Get().DetachFromThread(ENamedThreads::ActualRenderingThread);
 }
 
 void FRenderingThreadRunner::Run(FRenderCommand& Command)

@@ -40,7 +40,6 @@ private:
 	std::mutex StartMutex;
 	std::thread Thread;
 	std::atomic<bool> bRunning{false};
-	std::atomic<std::thread::id> ThreadId{};
 	FRenderCommandQueue Queue;
 	mutable std::mutex CountsMutex;
 	TMap<FName, int32> NumRunByName;

@@ -18,6 +18,8 @@
 //   FRenderCommandFence::Wait block their caller until the commands enqueued before them have
 //   run; the rendering thread must never call them, since it would wait for itself.
 //
+// IsInRenderingThread and IsInGameThread (Async/TaskGraphInterfaces.h) tell the threads apart.
+//
 // The engine starts the thread at boot and stops it at exit; a program that enqueues without
 // starting it (a test) gets it started by the first command.
 
@@ -30,10 +32,6 @@ RENDERCORE_API void StartRenderingThread();
 RENDERCORE_API void StopRenderingThread();
 
 RENDERCORE_API bool IsRenderingThreadRunning();
-
-// True on the rendering thread only.
-RENDERCORE_API bool IsInRenderingThread();
-RENDERCORE_API bool IsInActualRenderingThread();
 
 // Blocks until every render command enqueued before the call has run. Any thread but the
 // rendering thread.

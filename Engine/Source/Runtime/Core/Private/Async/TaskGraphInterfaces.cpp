@@ -48,6 +48,16 @@ bool IsInGameThread()
 	return Unattached == Current;
 }
 
+bool IsInRenderingThread()
+{
+	return IsAttachedAs(ENamedThreads::ActualRenderingThread);
+}
+
+bool IsInActualRenderingThread()
+{
+	return IsInRenderingThread();
+}
+
 FTaskGraphInterface& FTaskGraphInterface::Get()
 {
 	static FTaskGraphInterface Singleton;
@@ -73,6 +83,13 @@ void FTaskGraphInterface::AttachToThread(ENamedThreads::Type CurrentThread)
 {
 	checkf(IsNamedThread(CurrentThread), TEXT("AttachToThread: thread %d is not a named thread"), int32(CurrentThread));
 	AttachedThreadId(CurrentThread).store(std::this_thread::get_id());
+}
+
+void FTaskGraphInterface::DetachFromThread(ENamedThreads::Type CurrentThread)
+{
+	checkf(IsNamedThread(CurrentThread), TEXT("DetachFromThread: thread %d is not a named thread"), int32(CurrentThread));
+	std::thread::id Current = std::this_thread::get_id();
+	AttachedThreadId(CurrentThread).compare_exchange_strong(Current, std::thread::id());
 }
 
 ENamedThreads::Type FTaskGraphInterface::GetCurrentThreadIfKnown(bool bLocalQueue) const

@@ -70,6 +70,10 @@ public:
 	// game executable and test programs attach their main thread as the game thread first.
 	void AttachToThread(ENamedThreads::Type CurrentThread);
 
+	// Undoes AttachToThread for a thread about to end, so that no later thread that gets its id
+	// passes for it. Does nothing when the caller is not attached as that thread.
+	void DetachFromThread(ENamedThreads::Type CurrentThread);
+
 	// The named thread the caller is attached as, or AnyThread.
 	ENamedThreads::Type GetCurrentThreadIfKnown(bool bLocalQueue = false) const;
 
@@ -106,3 +110,8 @@ private:
 // True on the game thread: the thread attached as ENamedThreads::GameThread, or, until one is
 // attached, the first thread that asks.
 CORE_API bool IsInGameThread();
+
+// True on the rendering thread: the thread attached as ENamedThreads::ActualRenderingThread, which
+// the rendering thread does while it runs (RenderingThread.h).
+CORE_API bool IsInRenderingThread();
+CORE_API bool IsInActualRenderingThread();

@@ -17,10 +17,12 @@
 COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bPerformFullPurge = true);
 COREUOBJECT_API bool IsGarbageCollecting();
 
+// The number of objects destroyed by the last collection.
+COREUOBJECT_API int32 GetNumObjectsDestroyedByLastCollection();
+
 // Sets what a full purge calls while objects are not ready for FinishDestroy: a blocking wait for
 // the work, begun earlier, that their readiness waits for. The rendering thread sets its flush
 // here, so that objects waiting on render command fences are finished in fence order and never
-// after a guess at time. Without one, such objects wait for a later collection. Game thread.
+// after a guess at time. Without one, such objects wait for a later collection. Set during
+// start-up or on the game thread.
 COREUOBJECT_API void SetPendingFinishDestroyWait(TFunction<void()> Wait);
-// The number of objects destroyed by the last collection.
-COREUOBJECT_API int32 GetNumObjectsDestroyedByLastCollection();
