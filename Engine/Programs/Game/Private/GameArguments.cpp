@@ -11,6 +11,11 @@ namespace
 			OutArguments.bShot = true;
 			return true;
 		}
+		// Read by the engine from the command line: the graphics card stays off.
+		if (Argument.Equals(TEXT("-nullrhi"), ESearchCase::CaseSensitive))
+		{
+			return true;
+		}
 		const FString FramesPrefix = TEXT("-frames=");
 		if (!Argument.StartsWith(FramesPrefix, ESearchCase::CaseSensitive))
 		{
@@ -80,5 +85,5 @@ bool FGameArguments::Parse(int32 ArgC, const char* const* ArgV, FGameArguments& 
 
 const TCHAR* FGameArguments::Usage()
 {
-	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N] [-shot]");
+	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N] [-shot] [-nullrhi]");
 }

@@ -15,6 +15,8 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
+#include "GlobalShader.h"
+#include "RHIGlobals.h"
 #include "RenderingThread.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
@@ -74,10 +76,11 @@ bool FGameSession::Boot()
 	FPlatformOutputDevices::SetupOutputDevices();
 	bLoggingStarted = true;
 	FConfigCacheIni::InitializeConfigSystem();
-	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
-	// The graphics card; without one the game runs on (the module has said why).
+	// The graphics card before the thread that feeds it; without one the game runs on (the module
+	// has said why).
 	FModuleManager::Get().LoadModule(TEXT("RHI"));
+	StartRenderingThread();
 	return true;
 }
 
@@ -109,6 +112,11 @@ bool FGameSession::LoadModules()
 		}
 	}
 	ProcessNewlyLoadedUObjects();
+	// Global shaders compile once every module has started and mapped its shader directories.
+	if (GRHIGlobals.IsRHIInitialized)
+	{
+		CompileGlobalShaderMap(GMaxRHIFeatureLevel);
+	}
 	return true;
 }
 

@@ -125,18 +125,20 @@ TEST_F(KelvodaGameSample, WalksThePlayersPawnByClickHoldAndTouch)
 {
 	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
-	for (const char* Expected : {"[frame 5] Input LeftMouseButton Pressed (X=1140,Y=360)", "[frame 7] Input LeftMouseButton Released",
-	                             "[frame 65] Input LeftMouseButton Pressed (X=640,Y=160)", "[frame 100] Input Touch1 Pressed (X=640,Y=560)",
-	                             "[frame 102] Input Touch1 Released"})
+	for (const char* Expected : {"[frame 5] Input LeftMouseButton Pressed (X=640,Y=660)", "[frame 7] Input LeftMouseButton Released",
+	                             "[frame 65] Input LeftMouseButton Pressed (X=1040,Y=360)",
+	                             "[frame 100] Input Touch1 Pressed (X=640,Y=560)", "[frame 102] Input Touch1 Released"})
 	{
 		EXPECT_NE(Run.Output.find(Expected), std::string::npos) << Expected << "\n" << Run.Output;
 	}
 	// Two short presses, two effects; the long press leaves none.
 	EXPECT_EQ(MatchingLines(Run.Output, R"(FX_Cursor runs for 0\.5 s at )").size(), 2u) << Run.Output;
-	// Around the wall's end at X=150, then at the click's point (0, 500), then steered toward +X.
-	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 20\] Player\.K2_GetActorLocation -> X=1[5-9][0-9]\.)").size(), 1u) << Run.Output;
-	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 50\] Player\.K2_GetActorLocation -> X=[-0-9.e]+ Y=50[01]\.)").size(), 1u) << Run.Output;
-	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 95\] Player\.K2_GetActorLocation -> X=[34][0-9][0-9]\.[0-9]+ Y=50[01]\.)").size(), 1u)
+	// Past the wall's end at Y=200, then at the clicked point (-150, 0) behind it, then steered toward +Y.
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 20\] Player\.K2_GetActorLocation -> X=[-0-9.e]+ Y=2[0-9][0-9]\.)").size(), 1u)
+	    << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 50\] Player\.K2_GetActorLocation -> X=-15[01]\.[0-9]+ Y=[-0-9.e]+ )").size(), 1u)
+	    << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 95\] Player\.K2_GetActorLocation -> X=-15[01]\.[0-9]+ Y=[34][0-9][0-9]\.)").size(), 1u)
 	    << Run.Output;
 }
 

@@ -15,8 +15,9 @@
  *
  * Reads see the effective values: the base layers' lines applied in order, then the user
  * layer's. A change becomes lines of the user layer that turn the effective value into the new
- * one; Write then saves the whole user layer (its other sections and keys as they were), so the
- * base files are never touched. A change that leaves the effective value as it was changes nothing.
+ * one; Write then saves the changed sections into the user file as it is on disk (its other
+ * sections as they are there), so the base files are never touched. A change that leaves the
+ * effective value as it was changes nothing.
  */
 class CORE_API FConfigFile
 {

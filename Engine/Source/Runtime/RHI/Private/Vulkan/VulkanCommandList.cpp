@@ -134,8 +134,11 @@ namespace
 					return EDispatchResult::OutOfRoom;
 				}
 				std::memset(Data, 0, Size);
-				std::memcpy(Data, Parameters.GetLooseParameters().GetData(),
-				            FMath::Min<size_t>(Size, size_t(Parameters.GetLooseParameters().Num())));
+				const TArray<uint8>& Loose = Parameters.GetLooseParameters();
+				if (!Loose.IsEmpty())
+				{
+					std::memcpy(Data, Loose.GetData(), FMath::Min<size_t>(Size, size_t(Loose.Num())));
+				}
 				Info.Buffer.offset = Offset;
 				Info.Buffer.range = Size;
 			}

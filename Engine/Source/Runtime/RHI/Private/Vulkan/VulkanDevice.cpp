@@ -51,16 +51,25 @@ namespace
 		return false;
 	}
 
-	VKAPI_ATTR VkBool32 VKAPI_CALL OnValidationMessage(VkDebugUtilsMessageSeverityFlagBitsEXT Severity, VkDebugUtilsMessageTypeFlagsEXT,
+	VKAPI_ATTR VkBool32 VKAPI_CALL OnValidationMessage(VkDebugUtilsMessageSeverityFlagBitsEXT Severity,
+	                                                   VkDebugUtilsMessageTypeFlagsEXT Type,
 	                                                   const VkDebugUtilsMessengerCallbackDataEXT* Data, void*)
 	{
 		const FString Message = UTF8_TO_TCHAR(Data && Data->pMessage ? Data->pMessage : "");
-		if (Severity & VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT)
+		if (!(Type & VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT))
+		{
+			// The loader's own news (a driver it could not read, say); the outcome is reported where it matters.
+			UE_LOG(LogRHI, Log, TEXT("Vulkan: %s"), *Message);
+		}
+		else if (Severity & VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT)
 		{
 			// A validation error is a fault in this program's use of the card: stop where it happens.
 			UE_LOG(LogRHI, Fatal, TEXT("Vulkan validation error: %s"), *Message);
 		}
-		UE_LOG(LogRHI, Warning, TEXT("Vulkan validation: %s"), *Message);
+		else
+		{
+			UE_LOG(LogRHI, Warning, TEXT("Vulkan validation: %s"), *Message);
+		}
 		return VK_FALSE;
 	}
 

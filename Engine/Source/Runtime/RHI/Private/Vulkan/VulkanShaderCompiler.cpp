@@ -44,8 +44,13 @@ namespace
 			return Include(HeaderName, IncluderName);
 		}
 
+		// Also called with null for an include that was not found.
 		void releaseInclude(IncludeResult* Result) override
 		{
+			if (!Result)
+			{
+				return;
+			}
 			delete static_cast<std::string*>(Result->userData);
 			delete Result;
 		}
@@ -283,14 +288,20 @@ bool RHICompileShader(const FRHIShaderCompileRequest& Request, FRHIShaderCode& O
 		return false;
 	}
 	std::vector<uint32> Spirv;
-	if (!CompileToSpirv(Request, Spirv, OutErrors))
+	FString Errors;
+	bool bCompiled = CompileToSpirv(Request, Spirv, Errors);
+	if (bCompiled)
 	{
-		return false;
+		OutCode.Frequency = Request.Frequency;
+		OutCode.Spirv.Append(Spirv.data(), int32(Spirv.size()));
+		FReflection Reflection(Spirv, Errors);
+		bCompiled = Reflection.Fill(OutCode);
 	}
-	OutCode.Frequency = Request.Frequency;
-	OutCode.Spirv.Append(Spirv.data(), int32(Spirv.size()));
-	FReflection Reflection(Spirv, OutErrors);
-	return Reflection.Fill(OutCode);
+	if (!bCompiled)
+	{
+		OutErrors += FString::Printf(TEXT("%s, entry point %s:\n%s"), *Request.SourceName, *Request.EntryPoint, *Errors);
+	}
+	return bCompiled;
 }
 
 const TCHAR* RHIShaderFormatVersion()
