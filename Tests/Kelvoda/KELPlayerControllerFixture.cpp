@@ -1,6 +1,5 @@
 #include "KELPlayerControllerFixture.h"
 
-#include "Components/BoxComponent.h"
 #include "EnhancedInputComponent.h"
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/WorldSettings.h"
@@ -69,18 +68,7 @@ void FKELPlayerControllerFixture::Start()
 
 UBoxComponent* FKELPlayerControllerFixture::AddGround()
 {
-	return AddBox(TEXT("Ground"), FVector(0.0, 0.0, -10.0), FVector(1000.0, 1000.0, 10.0));
-}
-
-UBoxComponent* FKELPlayerControllerFixture::AddBox(const TCHAR* Name, const FVector& Location, const FVector& Extent)
-{
-	AActor* Actor = Spawn<AActor>(Name);
-	UBoxComponent* Box = NewObject<UBoxComponent>(Actor, TEXT("Box"));
-	Box->SetBoxExtent(Extent);
-	Actor->SetRootComponent(Box);
-	Box->RegisterComponent();
-	Actor->SetActorLocation(Location);
-	return Box;
+	return SpawnBox(TEXT("Ground"), FVector(0.0, 0.0, -10.0), FVector(1000.0, 1000.0, 10.0));
 }
 
 void FKELPlayerControllerFixture::MouseDown(const FVector& WorldPoint)

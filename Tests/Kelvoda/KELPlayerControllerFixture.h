@@ -31,7 +31,6 @@ protected:
 
 	// Ground whose top is at height 0, reaching 1000 units from the origin each way.
 	UBoxComponent* AddGround();
-	UBoxComponent* AddBox(const TCHAR* Name, const FVector& Location, const FVector& Extent);
 
 	// The platform's input between frames: the cursor or the first finger over a world point as the
 	// player's camera sees it now, and the key going down or up.

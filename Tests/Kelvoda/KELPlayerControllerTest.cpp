@@ -308,7 +308,7 @@ TEST_F(KELPlayerController, AShortClickWalksAroundAWallToTheClickedPoint)
 	AddGround();
 	// A wall across the straight line from the pawn at the origin to the goal.
 	const FBox Wall = FBox(FVector(250.0, -200.0, 0.0), FVector(350.0, 200.0, 200.0));
-	AddBox(TEXT("Wall"), Wall.GetCenter(), Wall.GetExtent());
+	SpawnBox(TEXT("Wall"), Wall.GetCenter(), Wall.GetExtent());
 	Start();
 	const FVector Goal(600.0, 0.0, 0.0);
 
