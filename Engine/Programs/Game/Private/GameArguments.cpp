@@ -6,6 +6,11 @@ namespace
 {
 	bool ParseOption(const FString& Argument, FGameArguments& OutArguments, FString& OutProblem)
 	{
+		if (Argument == TEXT("-shot"))
+		{
+			OutArguments.bShot = true;
+			return true;
+		}
 		const FString FramesPrefix = TEXT("-frames=");
 		if (!Argument.StartsWith(FramesPrefix, ESearchCase::CaseSensitive))
 		{
@@ -75,5 +80,5 @@ bool FGameArguments::Parse(int32 ArgC, const char* const* ArgV, FGameArguments& 
 
 const TCHAR* FGameArguments::Usage()
 {
-	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N]");
+	return TEXT("usage: KelvodaGame <path to Kelvoda.uproject> [<level asset path, e.g. /Game/Maps/Sample>] [-frames=N] [-shot]");
 }

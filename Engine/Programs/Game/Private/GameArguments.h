@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 
-// The command line of the game: KelvodaGame <Project.uproject> [<level asset path>] [-frames=N].
+// The command line of the game: KelvodaGame <Project.uproject> [<level asset path>] [-frames=N] [-shot].
 struct FGameArguments
 {
 	FString ProjectFile;
@@ -12,6 +12,9 @@ struct FGameArguments
 
 	// -frames=N; otherwise the level's own count.
 	TOptional<int32> Frames;
+
+	// -shot: pictures of the player's view and of every capture target after play.
+	bool bShot = false;
 
 	// The whole command line after the program's name, for FCommandLine.
 	FString CommandLine;

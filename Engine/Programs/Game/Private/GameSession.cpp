@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
+#include "GameCaptureReport.h"
 #include "EngineGlobals.h"
 #include "HAL/PlatformOutputDevices.h"
 #include "Interfaces/IPluginManager.h"
@@ -75,6 +76,8 @@ bool FGameSession::Boot()
 	FConfigCacheIni::InitializeConfigSystem();
 	StartRenderingThread();
 	UE_LOG(LogKelvodaGame, Log, TEXT("Project %s, log %s"), *ProjectFile, *FPlatformOutputDevices::GetAbsoluteLogFilename());
+	// The graphics card; without one the game runs on (the module has said why).
+	FModuleManager::Get().LoadModule(TEXT("RHI"));
 	return true;
 }
 
@@ -195,7 +198,28 @@ bool FGameSession::Play()
 		return Fail(Error.ToString());
 	}
 	UE_LOG(LogKelvodaGame, Display, TEXT("Played %d frames"), FramesToPlay);
-	return true;
+	return ReportCaptures();
+}
+
+bool FGameSession::ReportCaptures()
+{
+	for (const FString& Line : FGameCaptureReport::DescribeMeanBrightness(World))
+	{
+		UE_LOG(LogKelvodaGame, Display, TEXT("%s"), *Line);
+	}
+	if (!Arguments.bShot)
+	{
+		return true;
+	}
+	TArray<FString> Written;
+	FString Problem;
+	const bool bWritten =
+	    FGameCaptureReport::WriteScreenshots(World, FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("Screenshots")), Written, Problem);
+	for (const FString& File : Written)
+	{
+		UE_LOG(LogKelvodaGame, Display, TEXT("Wrote %s"), *File);
+	}
+	return bWritten || Fail(Problem);
 }
 
 void FGameSession::Shutdown()

@@ -32,6 +32,8 @@ private:
 	bool StartWorld();
 	bool DecideFrames();
 	bool Play();
+	// The captures' mean brightness, and with -shot their pictures and the player's view.
+	bool ReportCaptures();
 	void Shutdown();
 
 	bool Fail(const FString& Message);

@@ -153,6 +153,8 @@ UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath, FContentError
 	}
 	// Loaded content stays loaded for the rest of the run, so every later load finds the same object.
 	Object->AddToRoot();
+	// As after any load, the object finishes its set-up from its values (a texture builds its resource).
+	Object->PostLoad();
 	UE_LOG(LogContent, Log, TEXT("Loaded %s from %s"), *File.ObjectPath(), *File.DisplayPath);
 	return Object;
 }

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Content/ActorDescription.h"
 #include "Content/DelegateBindingDescription.h"
+#include "Content/ObjectDescription.h"
 #include "Content/TimelineEntryDescription.h"
 
 // A parsed level file: everything it says, before any class is looked up.
@@ -19,6 +20,7 @@ struct FLevelDescription
 	int32 GameModeLine = 0;
 
 	TArray<FActorDescription> Actors;
+	TArray<FObjectDescription> Objects;
 	TArray<FDelegateBindingDescription> Bindings;
 
 	// In play order: by frame, then by line.

@@ -88,7 +88,7 @@ namespace
 				return Member(Line);
 			}
 			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("GameMode")) || Keyword.Equals(TEXT("Bind")) ||
-			    Keyword.Equals(TEXT("At")))
+			    Keyword.Equals(TEXT("At")) || Keyword.Equals(TEXT("Object")))
 			{
 				return LevelWide(Line);
 			}
@@ -348,6 +348,10 @@ namespace
 			{
 				return Bind(Line);
 			}
+			if (Line.Keyword.Equals(TEXT("Object")))
+			{
+				return Object(Line);
+			}
 			return At(Line);
 		}
 
@@ -366,6 +370,26 @@ namespace
 			}
 			Level.GameModeClassPath = Words[0];
 			Level.GameModeLine = Line.Line;
+			return true;
+		}
+
+		bool Object(const FContentStatement& Line)
+		{
+			FObjectDescription Object;
+			Object.Line = Line.Line;
+			if (!NameAndClass(Line, Object.Name, Object.ClassPath))
+			{
+				return false;
+			}
+			for (const FObjectDescription& Other : Level.Objects)
+			{
+				if (Other.Name.Equals(Object.Name, ESearchCase::IgnoreCase))
+				{
+					return Fail(Line.Line,
+					            FString::Printf(TEXT("Object '%s' is declared twice (first on line %d)"), *Object.Name, Other.Line));
+				}
+			}
+			Level.Objects.Add(Object);
 			return true;
 		}
 

@@ -16,6 +16,7 @@
 #include "GameMapsSettings.h"
 #include "Components/PrimitiveComponent.h"
 #include "Rendering/Scene.h"
+#include "Rendering/WorldRenderUpdate.h"
 #include "UObject/Package.h"
 
 namespace
@@ -110,6 +111,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		TimerManager->Tick(DeltaSeconds);
 	}
+	UpdateWorldRendering(this);
 	FWorldDelegates::OnWorldSceneCaptureUpdate.Broadcast(this, TickType, DeltaSeconds);
 	EndFrame();
 	bInTick = false;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
+#include "CameraTypes.generated.h"
 
+UENUM()
 namespace ECameraProjectionMode
 {
 	enum Type

@@ -34,6 +34,17 @@ namespace EComponentMobility
 	};
 }
 
+// The detail a component needs: it is drawn only when the system's detail mode is at least that high.
+UENUM()
+enum EDetailMode : int
+{
+	DM_Low,
+	DM_Medium,
+	DM_High,
+	DM_Epic,
+	DM_MAX UMETA(Hidden),
+};
+
 namespace EWorldType
 {
 	enum Type

@@ -1,7 +1,0 @@
-#include "RHICommandList.h"
-
-FRHICommandListImmediate& FRHICommandListImmediate::Get()
-{
-	static FRHICommandListImmediate Instance;
-	return Instance;
-}
