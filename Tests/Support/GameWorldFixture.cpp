@@ -1,5 +1,6 @@
 #include "GameWorldFixture.h"
 
+#include "Components/BoxComponent.h"
 #include "Engine/LocalPlayer.h"
 #include "GameFramework/PlayerController.h"
 #include "UObject/GarbageCollection.h"
@@ -42,6 +43,17 @@ void FGameWorldFixture::TickFrames(int32 Count)
 	{
 		World->Tick(LEVELTICK_All, FrameDelta);
 	}
+}
+
+UBoxComponent* FGameWorldFixture::SpawnBox(const TCHAR* Name, const FVector& Location, const FVector& Extent)
+{
+	AActor* Actor = Spawn<AActor>(Name);
+	UBoxComponent* Box = NewObject<UBoxComponent>(Actor, TEXT("Box"));
+	Box->SetBoxExtent(Extent);
+	Actor->SetRootComponent(Box);
+	Box->RegisterComponent();
+	Actor->SetActorLocation(Location);
+	return Box;
 }
 
 APlayerController* FGameWorldFixture::GetPlayerController() const

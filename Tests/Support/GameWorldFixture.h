@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 class APlayerController;
+class UBoxComponent;
 class ULocalPlayer;
 
 // A game as the game executable starts it, for one test: an engine with its game instance, game
@@ -23,6 +24,9 @@ protected:
 
 	void StartPlay();
 	void TickFrames(int32 Count);
+
+	// An actor whose root is a blocking box of half-size Extent centred at Location: ground or a prop.
+	UBoxComponent* SpawnBox(const TCHAR* Name, const FVector& Location, const FVector& Extent);
 
 	APlayerController* GetPlayerController() const;
 	ULocalPlayer* GetLocalPlayer() const;

@@ -4,6 +4,9 @@
 #include "ContentTestHelpers.h"
 #include "ContentWorldFixture.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/WorldSettings.h"
 
 using ContentTest::Utf8;
 
@@ -101,6 +104,28 @@ TEST_F(ContentLevelLoader, LeavesTheIdentityWhereNoTransformIsGiven)
 	EXPECT_TRUE(Actor->GetActorScale3D().Equals(FVector::OneVector, 0.0));
 }
 
+TEST_F(ContentLevelLoader, TheGameModeLineNamesTheWorldsGameMode)
+{
+	LoadOrFail("Level\nGameMode /Script/Engine.GameModeBase\n");
+	const AWorldSettings* Settings = World->GetWorldSettings();
+	ASSERT_NE(Settings, nullptr);
+	EXPECT_EQ(Settings->DefaultGameMode.Get(), AGameModeBase::StaticClass());
+}
+
+TEST_F(ContentLevelLoader, ALevelWithoutAGameModeLineLeavesTheProjectsChoice)
+{
+	LoadOrFail(StationLevel);
+	EXPECT_EQ(World->GetWorldSettings(), nullptr);
+}
+
+TEST_F(ContentLevelLoader, APlacedPawnCanWaitForThePlayer)
+{
+	LoadOrFail("Level\nActor Walker /Script/Engine.DefaultPawn\nSet AutoPossessPlayer=Player0\nEnd\n");
+	const APawn* Pawn = Cast<APawn>(Objects.FindActor(TEXT("Walker")));
+	ASSERT_NE(Pawn, nullptr);
+	EXPECT_EQ(Pawn->AutoPossessPlayer, EAutoReceiveInput::Player0);
+}
+
 struct FLoaderErrorCase
 {
 	const char* Name;
@@ -134,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         FLoaderErrorCase{"ActorClassAsComponent",
                          "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestActor\nEnd\nEnd\n",
                          "Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestActor is not a component class"},
+        FLoaderErrorCase{"UnknownGameMode", "Level\nGameMode /Script/Engine.NoSuchMode\n",
+                         "Content/Maps/Test.level:2: GameMode: unknown class '/Script/Engine.NoSuchMode'"},
+        FLoaderErrorCase{"ActorAsGameMode", "Level\nGameMode /Script/Engine.Actor\n",
+                         "Content/Maps/Test.level:2: GameMode: class Actor is not a game mode class"},
         FLoaderErrorCase{"DataClassAsComponent",
                          "Level\nActor A /Script/Engine.Actor\nComponent C /Script/ContentTestTypes.ContentTestDataAsset\nEnd\nEnd\n",
                          "Content/Maps/Test.level:3: Actor 'A' component 'C': class ContentTestDataAsset is not a component class"}),

@@ -162,6 +162,16 @@ TEST(ContentLevelParser, KeepsInputEvents)
 	EXPECT_EQ(Input.Line, 28);
 }
 
+TEST(ContentLevelParser, ReadsTheGameModeLine)
+{
+	FLevelDescription Level;
+	FContentError Error;
+	ASSERT_TRUE(FLevelParser::Parse(Text("Level\n\nGameMode /Script/Engine.GameModeBase\n"), LevelFile, Level, Error))
+	    << Utf8(Error.ToString());
+	EXPECT_EQ(Utf8(Level.GameModeClassPath), "/Script/Engine.GameModeBase");
+	EXPECT_EQ(Level.GameModeLine, 3);
+}
+
 TEST(ContentLevelParser, LevelWithoutFramesOrActorsIsValid)
 {
 	FLevelDescription Level;
@@ -284,6 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "day at 60 frames a second)"},
         FLevelErrorCase{"FramesInsideActor", "Level\nActor A /Script/Engine.Actor\nFrames 10\n",
                         "Content/Maps/Test.level:3: 'Frames' inside Actor 'A': close the actor with 'End' first"},
+        FLevelErrorCase{"GameModeTwice", "Level\nGameMode /Script/Engine.GameModeBase\nGameMode /Script/Engine.GameModeBase\n",
+                        "Content/Maps/Test.level:3: 'GameMode' is given twice (first on line 2)"},
+        FLevelErrorCase{"GameModeWithoutClass", "Level\nGameMode\n",
+                        "Content/Maps/Test.level:2: write it as 'GameMode <ClassPath>', such as 'GameMode /Script/Engine.GameModeBase'"},
+        FLevelErrorCase{"GameModeNotAPath", "Level\nGameMode GameModeBase\n",
+                        "Content/Maps/Test.level:2: write it as 'GameMode <ClassPath>', such as 'GameMode /Script/Engine.GameModeBase'"},
+        FLevelErrorCase{"GameModeInsideActor", "Level\nActor A /Script/Engine.Actor\nGameMode /Script/Engine.GameModeBase\n",
+                        "Content/Maps/Test.level:3: 'GameMode' inside Actor 'A': close the actor with 'End' first"},
         FLevelErrorCase{"BindOneWord", "Level\nBind A.OnChanged\n",
                         "Content/Maps/Test.level:2: write it as 'Bind <Actor>[.<Component>].<Delegate> <Actor>[.<Component>].<Function>'"},
         FLevelErrorCase{"BindWithoutMember", "Level\nBind A B.Receive\n",

@@ -6,6 +6,7 @@
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerStart.h"
 #include "GameFramework/WorldSettings.h"
+#include "Kismet/GameplayStatics.h"
 #include "Misc/ConfigCacheIni.h"
 
 namespace
@@ -57,6 +58,9 @@ TEST_F(EngineGameMode, WithoutSettingsTheBaseModeGivesADefaultPawnPossessedByAPl
 	EXPECT_EQ(Pawn->GetController(), Controller);
 	EXPECT_TRUE(Pawn->HasActorBegunPlay());
 	EXPECT_TRUE(Controller->HasActorBegunPlay());
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Pawn, 0), Controller);
+	EXPECT_EQ(UGameplayStatics::GetPlayerPawn(Pawn, 0), Pawn);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Pawn, 1), nullptr);
 }
 
 TEST_F(EngineGameMode, TheProjectSettingNamesTheModeAndTheModeItsClasses)

@@ -12,23 +12,13 @@ namespace
 		{
 			FGameWorldFixture::SetUp();
 			// Ground whose top is at height 0, and a prop 200 high standing on it.
-			Ground = AddBox(TEXT("Ground"), FVector(0.0, 0.0, -10.0), FVector(1000.0, 1000.0, 10.0));
-			Prop = AddBox(TEXT("Prop"), FVector(150.0, 0.0, 100.0), FVector(50.0, 50.0, 100.0));
+			Ground = SpawnBox(TEXT("Ground"), FVector(0.0, 0.0, -10.0), FVector(1000.0, 1000.0, 10.0));
+			Prop = SpawnBox(TEXT("Prop"), FVector(150.0, 0.0, 100.0), FVector(50.0, 50.0, 100.0));
 			StartPlay();
 			Controller = GetPlayerController();
 			ASSERT_NE(Controller, nullptr);
 		}
 
-		UBoxComponent* AddBox(const TCHAR* Name, const FVector& Location, const FVector& Extent)
-		{
-			AActor* Actor = Spawn<AActor>(Name);
-			UBoxComponent* Box = NewObject<UBoxComponent>(Actor, TEXT("Box"));
-			Box->SetBoxExtent(Extent);
-			Actor->SetRootComponent(Box);
-			Box->RegisterComponent();
-			Actor->SetActorLocation(Location);
-			return Box;
-		}
 
 		FHitResult TraceUnderCursorAt(const FVector2D& Screen)
 		{

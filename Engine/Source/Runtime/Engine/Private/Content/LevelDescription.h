@@ -15,6 +15,10 @@ struct FLevelDescription
 	bool bHasFrames = false;
 	int32 Frames = 0;
 
+	// The level's game mode class path, empty when the level names none; and its line.
+	FString GameModeClassPath;
+	int32 GameModeLine = 0;
+
 	TArray<FActorDescription> Actors;
 	TArray<FObjectDescription> Objects;
 	TArray<FDelegateBindingDescription> Bindings;

@@ -8,6 +8,8 @@
 #include "Content/TimelineResolver.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/WorldSettings.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -36,6 +38,11 @@ namespace
 				{
 					return false;
 				}
+			}
+			// After the actors: a settings actor the level places itself is the one that takes the mode.
+			if (!Level.GameModeClassPath.IsEmpty() && !SetGameMode())
+			{
+				return false;
 			}
 			for (const FObjectDescription& Object : Level.Objects)
 			{
@@ -66,6 +73,27 @@ namespace
 		{
 			Error = FContentError::At(Level.File, Line, Message);
 			return false;
+		}
+
+		// The level's game mode goes into the world's settings, which the world reads when play starts.
+		bool SetGameMode()
+		{
+			FString Problem;
+			UClass* Class = FLevelLoader::FindClass(Level.GameModeClassPath, AGameModeBase::StaticClass(), TEXT("a game mode"), Problem);
+			if (!Class)
+			{
+				return Fail(Level.GameModeLine, FString::Printf(TEXT("GameMode: %s"), *Problem));
+			}
+			AWorldSettings* Settings = World->GetWorldSettings();
+			if (!Settings)
+			{
+				FActorSpawnParameters Parameters;
+				Parameters.Name = FName(TEXT("WorldSettings"));
+				Parameters.NameMode = ESpawnActorNameMode::Requested;
+				Settings = World->SpawnActor<AWorldSettings>(Parameters);
+			}
+			Settings->DefaultGameMode = Class;
+			return true;
 		}
 
 		bool SpawnActor(const FActorDescription& Description)

@@ -87,8 +87,8 @@ namespace
 			{
 				return Member(Line);
 			}
-			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("Bind")) || Keyword.Equals(TEXT("At")) ||
-			    Keyword.Equals(TEXT("Object")))
+			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("GameMode")) || Keyword.Equals(TEXT("Bind")) ||
+			    Keyword.Equals(TEXT("At")) || Keyword.Equals(TEXT("Object")))
 			{
 				return LevelWide(Line);
 			}
@@ -340,6 +340,10 @@ namespace
 			{
 				return Frames(Line);
 			}
+			if (Line.Keyword.Equals(TEXT("GameMode")))
+			{
+				return GameMode(Line);
+			}
 			if (Line.Keyword.Equals(TEXT("Bind")))
 			{
 				return Bind(Line);
@@ -349,6 +353,24 @@ namespace
 				return Object(Line);
 			}
 			return At(Line);
+		}
+
+		bool GameMode(const FContentStatement& Line)
+		{
+			if (!Level.GameModeClassPath.IsEmpty())
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("'GameMode' is given twice (first on line %d)"), Level.GameModeLine));
+			}
+			TArray<FString> Words;
+			FString Problem;
+			FContentTokenizer::SplitWords(Line.Rest, Words, Problem);
+			if (Words.Num() != 1 || !Words[0].StartsWith(TEXT("/")) || !Words[0].Contains(TEXT(".")))
+			{
+				return Fail(Line.Line, TEXT("write it as 'GameMode <ClassPath>', such as 'GameMode /Script/Engine.GameModeBase'"));
+			}
+			Level.GameModeClassPath = Words[0];
+			Level.GameModeLine = Line.Line;
+			return true;
 		}
 
 		bool Object(const FContentStatement& Line)

@@ -2,6 +2,8 @@
 
 #include "EngineUtils.h"
 #include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
@@ -39,6 +41,20 @@ UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObje
 {
 	const UWorld* World = WorldOf(WorldContextObject);
 	return World ? World->GetGameInstance() : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	const UWorld* World = WorldOf(WorldContextObject);
+	const UGameInstance* GameInstance = World ? World->GetGameInstance() : nullptr;
+	const ULocalPlayer* Player = GameInstance ? GameInstance->GetLocalPlayerByIndex(PlayerIndex) : nullptr;
+	return Player ? Player->GetPlayerController(World) : nullptr;
+}
+
+APawn* UGameplayStatics::GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	const APlayerController* Controller = GetPlayerController(WorldContextObject, PlayerIndex);
+	return Controller ? Controller->GetPawn() : nullptr;
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)

@@ -29,6 +29,17 @@ void UAIBlueprintHelperLibrary::SimpleMoveToLocation(AController* Controller, co
 	UWorld* World = Controller ? Controller->GetWorld() : nullptr;
 	if (!Pawn || !World)
 	{
+		if (Controller)
+		{
+			UE_LOG(LogAINavigation, Warning, TEXT("SimpleMoveToLocation: %s possesses no pawn to move"), *Controller->GetName());
+		}
+		return;
+	}
+	if (!Pawn->GetMovementComponent())
+	{
+		UE_LOG(LogAINavigation, Warning,
+		       TEXT("SimpleMoveToLocation: %s has no movement component to follow a path with; give it one (FloatingPawnMovement)"),
+		       *Pawn->GetName());
 		return;
 	}
 	UPathFollowingComponent* PathFollowing = FindOrAddPathFollowing(*Controller);

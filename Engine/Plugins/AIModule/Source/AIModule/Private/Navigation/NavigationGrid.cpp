@@ -141,7 +141,7 @@ bool FNavigationGrid::NearestWalkable(const FVector& Location, double MaxDistanc
 				continue;
 			}
 			const double DistanceSquared = FVector::DistSquared2D(CellCentre(FIntPoint(X, Y), 0.0), Location);
-			if (DistanceSquared <= BestDistanceSquared)
+			if (DistanceSquared < BestDistanceSquared || (!bFound && DistanceSquared == BestDistanceSquared))
 			{
 				BestDistanceSquared = DistanceSquared;
 				OutCell = FIntPoint(X, Y);

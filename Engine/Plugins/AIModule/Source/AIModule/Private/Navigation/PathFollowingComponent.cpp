@@ -104,7 +104,8 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
 		return;
 	}
 	APawn* Pawn = GetControlledPawn();
-	if (!Pawn)
+	UPawnMovementComponent* Movement = Pawn ? Pawn->GetMovementComponent() : nullptr;
+	if (!Movement)
 	{
 		Finish(EPathFollowingResult::Invalid);
 		return;
@@ -119,23 +120,17 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
 		Finish(EPathFollowingResult::Success);
 		return;
 	}
-	FollowTowards(*Pawn, PathPoints[NextPathIndex], DeltaTime);
+	FollowTowards(*Pawn, *Movement, PathPoints[NextPathIndex], DeltaTime);
 }
 
-void UPathFollowingComponent::FollowTowards(APawn& Pawn, const FVector& Target, float DeltaTime)
+void UPathFollowingComponent::FollowTowards(const APawn& Pawn, UPawnMovementComponent& Movement, const FVector& Target, float DeltaTime)
 {
 	FVector ToTarget = Target - Pawn.GetActorLocation();
 	ToTarget.Z = 0.0;
-	UPawnMovementComponent* Movement = Pawn.GetMovementComponent();
-	if (!Movement)
-	{
-		Pawn.AddMovementInput(ToTarget.GetSafeNormal(), 1.f);
-		return;
-	}
 	// Never past the point this frame: the straight segments are what keeps the pawn off obstacles.
 	const double Distance = ToTarget.Size();
-	const double Speed = DeltaTime > 0.f ? FMath::Min(double(Movement->GetMaxSpeed()), Distance / DeltaTime) : 0.0;
-	Movement->RequestDirectMove(ToTarget.GetSafeNormal() * Speed, false);
+	const double Speed = DeltaTime > 0.f ? FMath::Min(double(Movement.GetMaxSpeed()), Distance / DeltaTime) : 0.0;
+	Movement.RequestDirectMove(ToTarget.GetSafeNormal() * Speed, false);
 }
 
 void UPathFollowingComponent::Finish(EPathFollowingResult::Type Result)

@@ -14,7 +14,8 @@ class AIMODULE_API UAIBlueprintHelperLibrary : public UBlueprintFunctionLibrary
 public:
 	// Moves the controller's pawn to Goal over the following frames along a path around the
 	// obstacles of its world, through the controller's path-following component (added on first use).
-	// Nothing happens without a controller, a pawn or a path; AController::StopMovement ends it.
+	// Nothing happens without a controller, a pawn with a movement component or a path (each but the
+	// first logged); AController::StopMovement ends it.
 	UFUNCTION(BlueprintCallable, Category = "AI|Navigation")
 	static void SimpleMoveToLocation(AController* Controller, const FVector& Goal);
 };

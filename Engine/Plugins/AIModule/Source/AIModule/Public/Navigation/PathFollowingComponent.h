@@ -6,6 +6,7 @@
 
 class AController;
 class APawn;
+class UPawnMovementComponent;
 
 UENUM(BlueprintType)
 namespace EPathFollowingStatus
@@ -33,8 +34,8 @@ namespace EPathFollowingResult
 }
 
 // Moves a controller's pawn along a path, one straight segment after another, a velocity request to
-// the pawn's movement each tick (a pawn without a movement component is moved by its input). It
-// ticks before the pawn's movement, on the controller it belongs to.
+// the pawn's movement component each tick; a pawn that has none cannot follow (the move ends as
+// Invalid). It ticks before the pawn's movement, on the controller it belongs to.
 UCLASS(config = Engine)
 class AIMODULE_API UPathFollowingComponent : public UActorComponent
 {
@@ -64,7 +65,7 @@ public:
 private:
 	void InitializeDefaults();
 	APawn* GetControlledPawn() const;
-	void FollowTowards(APawn& Pawn, const FVector& Target, float DeltaTime);
+	void FollowTowards(const APawn& Pawn, UPawnMovementComponent& Movement, const FVector& Target, float DeltaTime);
 	void Finish(EPathFollowingResult::Type Result);
 
 	TArray<FVector> PathPoints;
