@@ -22,6 +22,20 @@ namespace
 	class PluginManager : public FThrowAwayProject
 	{
 	protected:
+		// The plug-ins of the throw-away project, without the engine's own.
+		TArray<TSharedRef<IPlugin>> ProjectPlugins(const TArray<TSharedRef<IPlugin>>& Plugins) const
+		{
+			TArray<TSharedRef<IPlugin>> Result;
+			for (const TSharedRef<IPlugin>& Plugin : Plugins)
+			{
+				if (Plugin->GetDescriptorFileName().StartsWith(Folder.Path()))
+				{
+					Result.Add(Plugin);
+				}
+			}
+			return Result;
+		}
+
 		void TearDown() override
 		{
 			FModuleManager::Get().UnloadModule(TEXT("ThrowAway"));
@@ -83,10 +97,7 @@ TEST_F(PluginManager, TheProjectMayDisableAPlugin)
 	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("ThrowAway"));
 	ASSERT_TRUE(Plugin.IsValid());
 	EXPECT_FALSE(Plugin->IsEnabled());
-	for (const TSharedRef<IPlugin>& Enabled : IPluginManager::Get().GetEnabledPlugins())
-	{
-		EXPECT_NE(Enabled->GetName(), FString(TEXT("ThrowAway")));
-	}
+	EXPECT_TRUE(ProjectPlugins(IPluginManager::Get().GetEnabledPlugins()).IsEmpty());
 	EXPECT_FALSE(FContentMountPoints::Get().IsMounted(TEXT("/ThrowAway/")));
 	EXPECT_TRUE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::Default));
 	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(TEXT("ThrowAway")));
@@ -100,12 +111,7 @@ TEST_F(PluginManager, APluginFolderIsNotSearchedForMorePlugins)
 	ASSERT_TRUE(Configure(Errors)) << Errors;
 	EXPECT_TRUE(IPluginManager::Get().FindPlugin(TEXT("Outer")).IsValid());
 	EXPECT_FALSE(IPluginManager::Get().FindPlugin(TEXT("Inner")).IsValid());
-	int32 ProjectPlugins = 0;
-	for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetDiscoveredPlugins())
-	{
-		ProjectPlugins += Plugin->GetType() == EPluginType::Project ? 1 : 0;
-	}
-	EXPECT_EQ(ProjectPlugins, 1);
+	EXPECT_EQ(ProjectPlugins(IPluginManager::Get().GetDiscoveredPlugins()).Num(), 1);
 }
 
 // The engine's own plug-ins are found under Engine/Plugins beside any project's.

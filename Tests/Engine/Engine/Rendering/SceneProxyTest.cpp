@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         FProxyRebuildCase{"InvisibleThroughItsParent",
                           [](UStaticMeshComponent* Mesh) { Mesh->GetAttachParent()->SetVisibility(false, true); },
                           [](const FPrimitiveSceneProxy& Proxy) { return !Proxy.IsVisible(); }},
+        FProxyRebuildCase{"OwnerHidden", [](UStaticMeshComponent* Mesh) { Mesh->GetOwner()->SetActorHiddenInGame(true); },
+                          [](const FPrimitiveSceneProxy& Proxy) { return !Proxy.IsVisible(); }},
         FProxyRebuildCase{"CaptureOnly", [](UStaticMeshComponent* Mesh) { Mesh->SetVisibleInSceneCaptureOnly(true); },
                           [](const FPrimitiveSceneProxy& Proxy) { return !Proxy.IsShownInMainView() && Proxy.IsShownInSceneCapture(); }},
         FProxyRebuildCase{"HiddenInCapture", [](UStaticMeshComponent* Mesh) { Mesh->SetHiddenInSceneCapture(true); },
@@ -258,6 +260,10 @@ TEST_F(EngineSceneProxies, LightsLeaveTheSceneWhenTheyStopLighting)
 	EXPECT_TRUE(Scene().GetLights().IsEmpty());
 
 	Light->SetVisibility(true);
+	Actor->SetActorHiddenInGame(true);
+	EXPECT_TRUE(Scene().GetLights().IsEmpty());
+
+	Actor->SetActorHiddenInGame(false);
 	Light->SetAffectsWorld(false);
 	EXPECT_TRUE(Scene().GetLights().IsEmpty());
 

@@ -102,6 +102,24 @@ TEST_F(KelvodaGameSample, PlaysTheDefaultMapWhenNoLevelIsGiven)
 	EXPECT_EQ(MatchingLines(Run.Output, R"(PredictWeather -> )").size(), 7u) << Run.Output;
 }
 
+TEST_F(KelvodaGameSample, LoadsTheStartupAssetsAndPlaysTheResearchStation)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	for (const char* Expected :
+	     {"Loaded /Game/System/TechTree/Upgrades/ThickBark.ThickBark from Content/System/TechTree/Upgrades/ThickBark.asset",
+	      "Loaded /Game/System/TechTree/Upgrades/SporeCloud.SporeCloud", "Loaded /Game/System/WorldEvents/Drought.Drought",
+	      "Loaded /Game/UI/Icons/Drought.Drought", "[frame 1] Earned = Research.TechTree.AddResearchPoints -> done",
+	      "[frame 2] Balance = Research.TechTree.GetCurrentResearchPoints -> ReturnValue=5",
+	      "[frame 3] BoughtBark = Research.TechTree.SubtractResearchPoints -> ReturnValue=True",
+	      "[frame 4] BoughtSpores = Research.TechTree.SubtractResearchPoints -> ReturnValue=False",
+	      "[frame 5] Left = Research.TechTree.GetCurrentResearchPoints -> ReturnValue=2"})
+	{
+		EXPECT_NE(Run.Output.find(Expected), std::string::npos) << Expected << "\n" << Run.Output;
+	}
+	EXPECT_EQ(Run.Output.find("Antlers"), std::string::npos) << "Antlers is not loaded before play\n" << Run.Output;
+}
+
 namespace
 {
 	const char* const StationActor = "Actor Station /Script/Engine.Actor\n"

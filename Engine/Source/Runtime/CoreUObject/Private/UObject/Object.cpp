@@ -332,6 +332,11 @@ bool IsValid(const UObject* Test)
 	return Test && FObjectSystemAccess::IsLive(Test, false);
 }
 
+FString GetNameSafe(const UObject* Object)
+{
+	return Object ? Object->GetName() : FString(TEXT("None"));
+}
+
 void CastCheckedFailed(const UObject* Object, const UClass* To)
 {
 	checkf(false, TEXT("CastChecked: %s is not a %s"), Object ? *Object->GetFullName() : TEXT("null"), To ? *To->GetName() : TEXT("None"));

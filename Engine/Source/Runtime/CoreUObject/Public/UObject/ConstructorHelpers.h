@@ -9,7 +9,8 @@
 namespace ConstructorHelpers
 {
 	// "Class'/Game/Folder/Asset.Asset'" becomes "/Game/Folder/Asset.Asset": everything up to the first
-	// quote and the closing quote go. A path without a wrapper is left as it is.
+	// quote and the closing quote go. A path without a wrapper is left as it is; bAssumeClass is
+	// kept for callers and changes nothing.
 	COREUOBJECT_API void StripObjectClass(FString& PathName, bool bAssumeClass = false);
 
 	// The object of Class at PathName, found or loaded, and kept from garbage collection for the rest

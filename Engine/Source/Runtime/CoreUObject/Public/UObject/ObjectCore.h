@@ -119,6 +119,9 @@ public:
 // Not null, not garbage and not being destroyed.
 COREUOBJECT_API bool IsValid(const UObject* Test);
 
+// The object's name, or "None" for null.
+COREUOBJECT_API FString GetNameSafe(const UObject* Object);
+
 template <typename T>
 bool IsValid(const TObjectPtr<T>& Test)
 {

@@ -1,6 +1,7 @@
 #include "Components/LightComponent.h"
 
 #include "Engine/World.h"
+#include "GameFramework/Actor.h"
 #include "SceneInterface.h"
 
 namespace
@@ -61,7 +62,8 @@ FLinearColor ULightComponent::GetLightColorLinear() const
 
 bool ULightComponent::ShouldAddToScene() const
 {
-	return IsRegistered() && bAffectsWorld && IsVisible();
+	const AActor* Owner = GetOwner();
+	return IsRegistered() && bAffectsWorld && IsVisible() && !(Owner && Owner->IsHidden());
 }
 
 void ULightComponent::CreateRenderState()

@@ -101,7 +101,8 @@ bool UAssetManager::ScanType(const FPrimaryAssetTypeInfo& Info, FString& OutProb
 		Paths.Add(Directory.Path);
 	}
 	const int32 Filed = ScanPathsForPrimaryAssets(Info.PrimaryAssetType, Paths, BaseClass, Info.bHasBlueprintClasses, Info.bIsEditorOnly);
-	UE_LOG(LogContent, Log, TEXT("Asset manager: %d assets of type %s"), Filed, *Info.PrimaryAssetType.ToString());
+	UE_LOG(LogContent, Log, TEXT("Asset manager: %d %s of type %s"), Filed, Filed == 1 ? TEXT("asset") : TEXT("assets"),
+	       *Info.PrimaryAssetType.ToString());
 	return true;
 }
 

@@ -550,7 +550,19 @@ FString AActor::GetActorNameOrLabel() const
 
 void AActor::SetActorHiddenInGame(bool bNewHidden)
 {
+	if (bHidden == bNewHidden)
+	{
+		return;
+	}
 	bHidden = bNewHidden;
+	// What the renderer draws of each component includes whether its owner is hidden.
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		if (USceneComponent* SceneComponent = Cast<USceneComponent>(Component))
+		{
+			SceneComponent->MarkRenderStateDirty();
+		}
+	}
 }
 
 bool AActor::IsHidden() const

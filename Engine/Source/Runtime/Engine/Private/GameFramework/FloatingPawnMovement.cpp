@@ -35,7 +35,16 @@ void UFloatingPawnMovement::TickComponent(float DeltaTime, ELevelTick TickType, 
 	{
 		return;
 	}
-	ApplyControlInputToVelocity(DeltaTime);
+	FVector PathVelocity;
+	if (ConsumeRequestedVelocity(PathVelocity))
+	{
+		Velocity = PathVelocity.GetClampedToMaxSize(GetMaxSpeed());
+		ConsumeInputVector();
+	}
+	else
+	{
+		ApplyControlInputToVelocity(DeltaTime);
+	}
 	const FVector Delta = Velocity * double(DeltaTime);
 	if (!Delta.IsNearlyZero(1e-6))
 	{

@@ -35,6 +35,28 @@ FVector UPawnMovementComponent::ConsumeInputVector()
 	return PawnOwner ? PawnOwner->Internal_ConsumeMovementInputVector() : FVector::ZeroVector;
 }
 
+void UPawnMovementComponent::RequestDirectMove(const FVector& MoveVelocity, bool bForceMaxSpeed)
+{
+	RequestedVelocity = bForceMaxSpeed ? MoveVelocity.GetSafeNormal() * double(GetMaxSpeed()) : MoveVelocity;
+}
+
+void UPawnMovementComponent::StopMovementImmediately()
+{
+	Super::StopMovementImmediately();
+	RequestedVelocity.Reset();
+}
+
+bool UPawnMovementComponent::ConsumeRequestedVelocity(FVector& OutVelocity)
+{
+	if (!RequestedVelocity.IsSet())
+	{
+		return false;
+	}
+	OutVelocity = RequestedVelocity.GetValue();
+	RequestedVelocity.Reset();
+	return true;
+}
+
 APawn* UPawnMovementComponent::GetPawnOwner() const
 {
 	return PawnOwner;

@@ -6,7 +6,8 @@
 
 // Flying movement without gravity: the pawn's input accelerates it up to MaxSpeed in the input's
 // direction (the input's length, at most 1, scales the limit); without input it brakes at
-// Deceleration. It ticks after the controllers' input and path following of the frame.
+// Deceleration. A path-following velocity requested for the frame replaces all that. It ticks
+// after the controllers' input and path following of the frame.
 UCLASS(ClassGroup = Movement, meta = (BlueprintSpawnableComponent))
 class ENGINE_API UFloatingPawnMovement : public UPawnMovementComponent
 {

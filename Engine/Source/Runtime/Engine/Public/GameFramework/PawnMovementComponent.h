@@ -27,9 +27,20 @@ public:
 
 	APawn* GetPawnOwner() const;
 
+	// Path following asks for this velocity on the current frame; the movement uses it in place of
+	// its input's acceleration, once.
+	virtual void RequestDirectMove(const FVector& MoveVelocity, bool bForceMaxSpeed);
+	virtual void StopMovementImmediately() override;
+
 protected:
 	virtual void OnRegister() override;
 
 	UPROPERTY(Transient)
 	TObjectPtr<APawn> PawnOwner;
+
+	// Takes the velocity requested for this frame, if any.
+	bool ConsumeRequestedVelocity(FVector& OutVelocity);
+
+private:
+	TOptional<FVector> RequestedVelocity;
 };

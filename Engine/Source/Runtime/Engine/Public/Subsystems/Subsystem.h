@@ -1,10 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Subsystems/SubsystemCollection.h"
 #include "UObject/Object.h"
 #include "Subsystem.generated.h"
-
-class FSubsystemCollectionBase;
 
 // An object that lives as long as what owns it (a game instance, a local player): its collection
 // creates one of every non-abstract subclass, initialises it and deinitialises it at the end.

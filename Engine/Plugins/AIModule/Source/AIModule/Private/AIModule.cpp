@@ -1,0 +1,4 @@
+#include "Modules/DefaultModuleImpl.h"
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, AIModule)

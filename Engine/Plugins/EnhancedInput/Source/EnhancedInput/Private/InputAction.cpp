@@ -1,0 +1,3 @@
+#include "InputAction.h"
+
+#include "InputTriggers.h"

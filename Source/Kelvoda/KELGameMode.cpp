@@ -1,0 +1,8 @@
+#include "KELGameMode.h"
+
+#include "KELPlayerController.h"
+
+AKELGameMode::AKELGameMode()
+{
+	PlayerControllerClass = AKELPlayerController::StaticClass();
+}

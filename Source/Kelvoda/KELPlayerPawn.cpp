@@ -1,0 +1,8 @@
+#include "KELPlayerPawn.h"
+
+AKELPlayerPawn::AKELPlayerPawn() {}
+
+void AKELPlayerPawn::Tick(float DeltaTime)
+{
+	AActor::Tick(DeltaTime);
+}
