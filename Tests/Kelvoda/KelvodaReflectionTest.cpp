@@ -1,3 +1,6 @@
+#include "KELBuildInfoUserWidget.h"
+#include "KELCommonGameViewportClient.h"
+#include "KELGameUserSettings.h"
 #include "KELHealthSystem.h"
 #include "KELTechTreeComponent.h"
 #include "KELTechUpgradeDataAsset.h"
@@ -7,6 +10,7 @@
 #include "RootGrowthComponent.h"
 #include "Systems/WeatherPredictor/KelWeatherPredictor.h"
 
+#include "Engine/Engine.h"
 #include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "UObject/CodeGen.h"
@@ -81,48 +85,99 @@ TEST(KelvodaModule, PackageIsCompiledIn)
 	EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
 }
 
-TEST(KelvodaModule, EachHeaderRegistersItsOwnTypes)
+namespace
 {
-	TMap<FString, FString> TypesByHeader;
-	for (const UE::CodeGen::FCompiledInRegistration& Registration : UE::CodeGen::GetCompiledInRegistrations())
+	// "class A;struct B;enum C;" for each header of the package.
+	TMap<FString, FString> TypesByHeader()
 	{
-		if (FString(Registration.PackageName) != PackageName)
+		TMap<FString, FString> Types;
+		for (const UE::CodeGen::FCompiledInRegistration& Registration : UE::CodeGen::GetCompiledInRegistrations())
 		{
-			continue;
+			if (FString(Registration.PackageName) != PackageName)
+			{
+				continue;
+			}
+			FString Listed;
+			for (int32 Index = 0; Index < Registration.NumClasses; ++Index)
+			{
+				Listed += FString(TEXT("class ")) + Registration.Classes[Index].Name + TEXT(";");
+			}
+			for (int32 Index = 0; Index < Registration.NumStructs; ++Index)
+			{
+				Listed += FString(TEXT("struct ")) + Registration.Structs[Index].Name + TEXT(";");
+			}
+			for (int32 Index = 0; Index < Registration.NumEnums; ++Index)
+			{
+				Listed += FString(TEXT("enum ")) + Registration.Enums[Index].Name + TEXT(";");
+			}
+			Types.Add(Registration.HeaderName, Listed);
 		}
-		FString Types;
-		for (int32 Index = 0; Index < Registration.NumClasses; ++Index)
-		{
-			Types += FString(TEXT("class ")) + Registration.Classes[Index].Name + TEXT(";");
-		}
-		for (int32 Index = 0; Index < Registration.NumStructs; ++Index)
-		{
-			Types += FString(TEXT("struct ")) + Registration.Structs[Index].Name + TEXT(";");
-		}
-		for (int32 Index = 0; Index < Registration.NumEnums; ++Index)
-		{
-			Types += FString(TEXT("enum ")) + Registration.Enums[Index].Name + TEXT(";");
-		}
-		TypesByHeader.Add(Registration.HeaderName, Types);
+		return Types;
 	}
-	ASSERT_NE(TypesByHeader.Find(TEXT("KelWeatherPredictor.h")), nullptr);
-	ASSERT_NE(TypesByHeader.Find(TEXT("RootGrowthComponent.h")), nullptr);
-	EXPECT_EQ(TypesByHeader[TEXT("KelWeatherPredictor.h")],
-	          TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;"));
-	EXPECT_EQ(TypesByHeader[TEXT("RootGrowthComponent.h")], TEXT("class RootGrowthComponent;"));
-	const TPair<const TCHAR*, const TCHAR*> Expected[] = {
+
+	struct FHeaderCase
+	{
+		const TCHAR* Header;
+		const TCHAR* Types;
+	};
+
+	const FHeaderCase Headers[] = {
+	    {TEXT("KELBuildInfoUserWidget.h"), TEXT("class KELBuildInfoUserWidget;")},
+	    {TEXT("KELGameMode.h"), TEXT("class KELGameMode;")},
+	    {TEXT("KELPlayerController.h"), TEXT("class KELPlayerController;")},
+	    {TEXT("KELPlayerPawn.h"), TEXT("class KELPlayerPawn;")},
+	    {TEXT("KELGameUserSettings.h"), TEXT("class KELGameUserSettings;")},
+	    {TEXT("KELHealthSystem.h"), TEXT("struct KELHealthSystem;")},
+	    {TEXT("RootGrowthComponent.h"), TEXT("class RootGrowthComponent;")},
 	    {TEXT("KELTechTreeComponent.h"), TEXT("class KELTechTreeComponent;")},
 	    {TEXT("KELTechUpgradeDataAsset.h"), TEXT("class KELTechUpgradeDataAsset;enum ETechTreeType;")},
+	    {TEXT("KelWeatherPredictor.h"), TEXT("class KelWeatherPredictor;struct WeatherPrediction;enum EWeatherCondition;")},
 	    {TEXT("KELWorldEventDataAsset.h"), TEXT("class KELWorldEventDataAsset;struct PDWorldEventData;")},
 	    {TEXT("KELWorldEvent.h"), TEXT("class KELWorldEvent;")},
-	    {TEXT("KELHealthSystem.h"), TEXT("struct KELHealthSystem;")},
+	    {TEXT("KELActivatableUserWidget.h"), TEXT("class KELActivatableUserWidget;")},
+	    {TEXT("KELCommonGameViewportClient.h"), TEXT("class KELCommonGameViewportClient;")},
+	    {TEXT("KELUserWidget.h"), TEXT("class KELUserWidget;")},
 	};
-	for (const TPair<const TCHAR*, const TCHAR*>& Header : Expected)
+}
+
+TEST(KelvodaModule, EachOfTheFifteenHeadersRegistersExactlyItsTypes)
+{
+	const TMap<FString, FString> Registered = TypesByHeader();
+	for (const FHeaderCase& Case : Headers)
 	{
-		const FString* Types = TypesByHeader.Find(Header.Key);
-		ASSERT_NE(Types, nullptr) << TCHAR_TO_UTF8(Header.Key);
-		EXPECT_EQ(*Types, Header.Value);
+		const FString* Types = Registered.Find(Case.Header);
+		ASSERT_NE(Types, nullptr) << TCHAR_TO_UTF8(Case.Header);
+		EXPECT_EQ(*Types, Case.Types) << TCHAR_TO_UTF8(Case.Header);
 	}
+	EXPECT_EQ(Registered.Num(), int32(UE_ARRAY_COUNT(Headers))) << "the package registers headers beyond the fifteen";
+}
+
+TEST(KelvodaModule, PackageHoldsFourteenClassesThreeRecordsTwoEnumerationsAndElevenFunctions)
+{
+	int32 Classes = 0;
+	int32 Records = 0;
+	int32 Enumerations = 0;
+	int32 Functions = 0;
+	for (const UE::CodeGen::FCompiledInRegistration& Registration : UE::CodeGen::GetCompiledInRegistrations())
+	{
+		if (FString(Registration.PackageName) == PackageName)
+		{
+			Classes += Registration.NumClasses;
+			Records += Registration.NumStructs;
+			Enumerations += Registration.NumEnums;
+		}
+	}
+	for (TObjectIterator<UClass> It; It; ++It)
+	{
+		if (It->GetOuter() && It->GetOuter()->GetName() == PackageName)
+		{
+			Functions += It->NativeFunctionLookupTable.Num();
+		}
+	}
+	EXPECT_EQ(Classes, 14);
+	EXPECT_EQ(Records, 3);
+	EXPECT_EQ(Enumerations, 2);
+	EXPECT_EQ(Functions, 11);
 }
 
 TEST_P(KelvodaClassTest, IsRegisteredWithItsBaseConfigFlagsAndNatives)
@@ -138,45 +193,93 @@ TEST_P(KelvodaClassTest, IsRegisteredWithItsBaseConfigFlagsAndNatives)
 	EXPECT_EQ(NativeFunctionNames(Class), Case.NativeFunctions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, KelvodaClassTest,
-                         testing::Values(FClassCase{TEXT("KelWeatherPredictor"),
-                                                    TEXT("ActorComponent"),
-                                                    TEXT("Engine"),
-                                                    CLASS_Native | CLASS_RequiredAPI | CLASS_DefaultToInstanced,
-                                                    CLASS_Abstract | CLASS_MinimalAPI,
-                                                    {TEXT("LoadModel"), TEXT("PredictWeather")}},
-                                         FClassCase{TEXT("RootGrowthComponent"),
-                                                    TEXT("ActorComponent"),
-                                                    TEXT("Engine"),
-                                                    CLASS_Native | CLASS_DefaultToInstanced,
-                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
-                                                    {TEXT("BuildRoot")}},
-                                         FClassCase{
-                                             TEXT("KELTechTreeComponent"),
-                                             TEXT("ActorComponent"),
-                                             TEXT("Engine"),
-                                             CLASS_Native | CLASS_DefaultToInstanced,
-                                             CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
-                                             {TEXT("AddResearchPoints"), TEXT("GetCurrentResearchPoints"), TEXT("SubtractResearchPoints")}},
-                                         FClassCase{TEXT("KELTechUpgradeDataAsset"),
-                                                    TEXT("PrimaryDataAsset"),
-                                                    TEXT("Engine"),
-                                                    CLASS_Native,
-                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
-                                                    {}},
-                                         FClassCase{TEXT("KELWorldEventDataAsset"),
-                                                    TEXT("PrimaryDataAsset"),
-                                                    TEXT("Engine"),
-                                                    CLASS_Native,
-                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
-                                                    {}},
-                                         FClassCase{TEXT("KELWorldEvent"),
-                                                    TEXT("Actor"),
-                                                    TEXT("Engine"),
-                                                    CLASS_Native,
-                                                    CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_NotPlaceable,
-                                                    {}}),
-                         [](const testing::TestParamInfo<FClassCase>& Info) { return std::string(TCHAR_TO_UTF8(Info.param.Name)); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, KelvodaClassTest,
+    testing::Values(FClassCase{TEXT("KelWeatherPredictor"),
+                               TEXT("ActorComponent"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_RequiredAPI | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_MinimalAPI,
+                               {TEXT("LoadModel"), TEXT("PredictWeather")}},
+                    FClassCase{TEXT("RootGrowthComponent"),
+                               TEXT("ActorComponent"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {TEXT("BuildRoot")}},
+                    FClassCase{TEXT("KELTechTreeComponent"),
+                               TEXT("ActorComponent"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {TEXT("AddResearchPoints"), TEXT("GetCurrentResearchPoints"), TEXT("SubtractResearchPoints")}},
+                    FClassCase{TEXT("KELTechUpgradeDataAsset"),
+                               TEXT("PrimaryDataAsset"),
+                               TEXT("Engine"),
+                               CLASS_Native,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
+                               {}},
+                    FClassCase{TEXT("KELWorldEventDataAsset"),
+                               TEXT("PrimaryDataAsset"),
+                               TEXT("Engine"),
+                               CLASS_Native,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_DefaultToInstanced,
+                               {}},
+                    FClassCase{TEXT("KELWorldEvent"),
+                               TEXT("Actor"),
+                               TEXT("Engine"),
+                               CLASS_Native,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_NotPlaceable,
+                               {}},
+                    FClassCase{TEXT("KELGameMode"),
+                               TEXT("GameModeBase"),
+                               TEXT("Game"),
+                               CLASS_Native | CLASS_MinimalAPI | CLASS_NotPlaceable | CLASS_Transient,
+                               CLASS_Abstract | CLASS_RequiredAPI,
+                               {}},
+                    FClassCase{TEXT("KELPlayerController"),
+                               TEXT("PlayerController"),
+                               TEXT("Game"),
+                               CLASS_Native | CLASS_NotPlaceable,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {}},
+                    FClassCase{TEXT("KELPlayerPawn"),
+                               TEXT("Pawn"),
+                               TEXT("Game"),
+                               CLASS_Native,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_NotPlaceable,
+                               {}},
+                    FClassCase{TEXT("KELGameUserSettings"),
+                               TEXT("GameUserSettings"),
+                               TEXT("GameUserSettings"),
+                               CLASS_Native | CLASS_Config | CLASS_ConfigDoNotCheckDefaults,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {TEXT("GetDebugMode"), TEXT("GetSkipTitleScreen"), TEXT("SetDebugMode"), TEXT("SetSkipTitleScreen")}},
+                    FClassCase{TEXT("KELUserWidget"),
+                               TEXT("CommonUserWidget"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_EditInlineNew | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {}},
+                    FClassCase{TEXT("KELActivatableUserWidget"),
+                               TEXT("CommonActivatableWidget"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_EditInlineNew | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {}},
+                    FClassCase{TEXT("KELBuildInfoUserWidget"),
+                               TEXT("KELUserWidget"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced,
+                               CLASS_Abstract | CLASS_MinimalAPI,
+                               {TEXT("GetProjectVersion")}},
+                    FClassCase{TEXT("KELCommonGameViewportClient"),
+                               TEXT("CommonGameViewportClient"),
+                               TEXT("Engine"),
+                               CLASS_Native | CLASS_Config | CLASS_Transient,
+                               CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI,
+                               {}}),
+    [](const testing::TestParamInfo<FClassCase>& Info) { return std::string(TCHAR_TO_UTF8(Info.param.Name)); });
 
 TEST(KelvodaReflection, FunctionsCarryTheirFlags)
 {
@@ -194,6 +297,11 @@ TEST(KelvodaReflection, FunctionsCarryTheirFlags)
 	    {UKELTechTreeComponent::StaticClass(), TEXT("AddResearchPoints"), Callable},
 	    {UKELTechTreeComponent::StaticClass(), TEXT("GetCurrentResearchPoints"), Callable},
 	    {UKELTechTreeComponent::StaticClass(), TEXT("SubtractResearchPoints"), Callable},
+	    {UKELGameUserSettings::StaticClass(), TEXT("GetDebugMode"), Callable | FUNC_BlueprintPure | FUNC_Const},
+	    {UKELGameUserSettings::StaticClass(), TEXT("GetSkipTitleScreen"), Callable | FUNC_BlueprintPure | FUNC_Const},
+	    {UKELGameUserSettings::StaticClass(), TEXT("SetDebugMode"), Callable},
+	    {UKELGameUserSettings::StaticClass(), TEXT("SetSkipTitleScreen"), Callable},
+	    {UKELBuildInfoUserWidget::StaticClass(), TEXT("GetProjectVersion"), Callable | FUNC_BlueprintPure},
 	};
 	for (const FFunctionCase& Case : Cases)
 	{
@@ -391,4 +499,23 @@ TEST(KelvodaReflection, TechTreeTypeIsAPlainEnumerationOfSixBranches)
 		EXPECT_EQ(Enum->GetNameByValue(Value), FName(Names[Value])) << "entries go by their bare names";
 	}
 	EXPECT_EQ(sizeof(UKELTechUpgradeDataAsset::TechTreeType), 1u);
+}
+
+TEST(KelvodaReflection, TheViewportClientLivesWithinTheEngine)
+{
+	EXPECT_EQ(UKELCommonGameViewportClient::StaticClass()->ClassWithin, UEngine::StaticClass());
+}
+
+TEST(KelvodaReflection, TheSettingsSwitchesAreProtectedConfigBools)
+{
+	TArray<FString> Names;
+	for (TFieldIterator<FProperty> It(UKELGameUserSettings::StaticClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		Names.Add(It->GetName());
+		EXPECT_EQ(It->GetCPPType(), TEXT("bool")) << TCHAR_TO_UTF8(*It->GetName());
+		EXPECT_TRUE(It->HasAllPropertyFlags(CPF_Config | CPF_NativeAccessSpecifierProtected)) << TCHAR_TO_UTF8(*It->GetName());
+		EXPECT_FALSE(It->HasAnyPropertyFlags(CPF_Edit | CPF_BlueprintVisible | CPF_GlobalConfig)) << TCHAR_TO_UTF8(*It->GetName());
+	}
+	EXPECT_EQ(Names, (TArray<FString>{TEXT("bSkipTitleScreen"), TEXT("bDebugMode")}));
+	EXPECT_EQ(UKELBuildInfoUserWidget::StaticClass()->FindPropertyByName(TEXT("CapturedProjectVersion")), nullptr);
 }

@@ -123,6 +123,7 @@ void FBodyParser::NoteConstructorOrDestructor(FBody& Body)
 	if (Cursor.Peek(Ahead).Is(TypeName) && Cursor.Peek(Ahead + 1).Is("("))
 	{
 		Body.bDeclaresConstructor = true;
+		Body.bDeclaresVTableHelperConstructor |= Cursor.Peek(Ahead + 2).Is("FVTableHelper") && Cursor.Peek(Ahead + 3).Is("&");
 	}
 	else if (Cursor.Peek(Ahead).Is("~") && Cursor.Peek(Ahead + 1).Is(TypeName) && !Body.DestructorLocation.IsSet())
 	{

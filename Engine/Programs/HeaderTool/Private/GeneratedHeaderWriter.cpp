@@ -171,7 +171,10 @@ std::string FGeneratedHeaderWriter::Section(const FClassDesc& Class) const
 	{
 		Lines.push_back("\t" + Class.Name + "() = default;");
 	}
-	Lines.push_back("\t" + Class.Name + "(FVTableHelper& Helper) : Super(Helper) {}");
+	if (!Class.bDeclaresVTableHelperConstructor)
+	{
+		Lines.push_back("\t" + Class.Name + "(FVTableHelper& Helper) : Super(Helper) {}");
+	}
 	Lines.push_back("\tvirtual ~" + Class.Name + "();");
 	for (const FFunctionDesc* Function : Class.FunctionsByName(true))
 	{

@@ -247,6 +247,7 @@ bool FParser::ParseClass()
 	const bool bClosed = ParseAggregateBody(Class, true, Body);
 	Class.Functions = std::move(Body.Functions);
 	Class.bDeclaresConstructor = Body.bDeclaresConstructor;
+	Class.bDeclaresVTableHelperConstructor = Body.bDeclaresVTableHelperConstructor;
 	Class.DestructorLocation = Body.DestructorLocation;
 	const std::string Name = Class.Name;
 	Header.Declarations.push_back(std::move(Class));

@@ -23,6 +23,7 @@ public:
 		std::vector<FSourceLocation> GeneratedBodies;
 		std::vector<FStrayAnnotation> StrayAnnotations;
 		bool bDeclaresConstructor = false;
+		bool bDeclaresVTableHelperConstructor = false;
 		FSourceLocation DestructorLocation;
 	};
 

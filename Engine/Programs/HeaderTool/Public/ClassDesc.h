@@ -13,6 +13,8 @@ struct FClassDesc : FAggregateDesc
 {
 	std::vector<FFunctionDesc> Functions; // in declaration order
 	bool bDeclaresConstructor = false;
+	// A class that must do work in its hot-reload constructor declares it; the generated body then does not.
+	bool bDeclaresVTableHelperConstructor = false;
 	FSourceLocation DestructorLocation;
 
 	// Filled by the checking pass.

@@ -262,4 +262,25 @@ namespace
 		GConfig->Flush(true, Temp.Path("Extra/Custom.ini"));
 		EXPECT_EQ(Temp.ReadBytes("Extra/Custom.ini"), "[S]\nKey=Changed\n");
 	}
+
+	TEST_F(ConfigCacheIniTest, FlushKeepsSectionsAnotherProgramSavedMeanwhile)
+	{
+		GConfig->SetBool(Settings, TEXT("bDebugMode"), true, GGameUserSettingsIni);
+		GConfig->Flush(false, GGameUserSettingsIni);
+		// Another program rewrites the file after this one read it, adding a section and changing ours.
+		Temp.WriteBytes("Saved/Config/Linux/GameUserSettings.ini", "[/Script/Kelvoda.KELGameUserSettings]\n"
+		                                                           "bDebugMode=False\n"
+		                                                           "\n"
+		                                                           "[ScalabilityGroups]\n"
+		                                                           "sg.ShadowQuality=2\n");
+		GConfig->SetBool(Settings, TEXT("bSkipTitleScreen"), true, GGameUserSettingsIni);
+		GConfig->Flush(false, GGameUserSettingsIni);
+		EXPECT_EQ(UserSettingsText(), "[/Script/Kelvoda.KELGameUserSettings]\n"
+		                              "bDebugMode=True\n"
+		                              "bSkipTitleScreen=True\n"
+		                              "\n"
+		                              "[ScalabilityGroups]\n"
+		                              "sg.ShadowQuality=2\n");
+		EXPECT_EQ(ToUtf8(GConfig->GetStr(TEXT("ScalabilityGroups"), TEXT("sg.ShadowQuality"), GGameUserSettingsIni)), "2");
+	}
 }

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -161,6 +163,41 @@ namespace
 			++Entries;
 		}
 		EXPECT_EQ(Entries, 2);
+	}
+
+	TEST_F(FileHelperTest, SaveKeepsThePermissionsOfTheFileItReplaces)
+	{
+		Temp.WriteBytes("private.ini", "old\n");
+		std::filesystem::permissions(Temp.GetRoot() / "private.ini",
+		                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("new\n")), *Temp.Path("private.ini")));
+		struct stat Info = {};
+		ASSERT_EQ(::stat((Temp.GetRoot() / "private.ini").c_str(), &Info), 0);
+		EXPECT_EQ(Info.st_mode & 07777, 0600u);
+	}
+
+	TEST_F(FileHelperTest, SaveRemovesWhatKilledSavesLeftButNotLiveOnes)
+	{
+		// A process that has exited: its temporary files can only be leftovers.
+		const pid_t Dead = ::fork();
+		if (Dead == 0)
+		{
+			::_exit(0);
+		}
+		ASSERT_GT(Dead, 0);
+		ASSERT_EQ(::waitpid(Dead, nullptr, 0), Dead);
+		const std::string Abandoned = "User.ini.tmp-" + std::to_string(Dead) + "-0";
+		const std::string Live = "User.ini.tmp-" + std::to_string(::getpid()) + "-999999";
+		const std::string OtherFile = "Other.ini.tmp-" + std::to_string(Dead) + "-0";
+		Temp.WriteBytes(Abandoned, "[Half");
+		Temp.WriteBytes(Live, "[Being written");
+		Temp.WriteBytes(OtherFile, "[Not ours");
+
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("[Whole]\n")), *Temp.Path("User.ini")));
+		EXPECT_FALSE(std::filesystem::exists(Temp.GetRoot() / Abandoned));
+		EXPECT_TRUE(std::filesystem::exists(Temp.GetRoot() / Live));
+		EXPECT_TRUE(std::filesystem::exists(Temp.GetRoot() / OtherFile));
+		EXPECT_EQ(Temp.ReadBytes("User.ini"), "[Whole]\n");
 	}
 
 	TEST_F(FileHelperTest, AppendAddsToTheEnd)

@@ -79,6 +79,19 @@ namespace
 		EXPECT_EQ(Generated.find("DECLARE_FUNCTION"), std::string::npos);
 	}
 
+	TEST(HeaderToolGeneratedHeader, DeclaresTheHotReloadConstructorUnlessTheClassDoes)
+	{
+		const std::string Own = "#include \"Test.generated.h\"\nUCLASS()\nclass UOwn : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		                        "\tUOwn();\n\tUOwn(FVTableHelper& Helper);\n};\n";
+		const std::string Generated = FGeneratedHeaderWriter(HeaderToolTest::CheckedHeader(Own, "Game"), "Game").Write();
+		EXPECT_EQ(Generated.find("FVTableHelper& Helper"), std::string::npos) << Generated;
+
+		const std::string Plain = "#include \"Test.generated.h\"\nUCLASS()\nclass UPlain : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+		                          "\tUPlain();\n\tUPlain(const FObjectInitializer& Initializer);\n};\n";
+		const std::string Default = FGeneratedHeaderWriter(HeaderToolTest::CheckedHeader(Plain, "Game"), "Game").Write();
+		EXPECT_NE(Default.find("\tUPlain(FVTableHelper& Helper) : Super(Helper) {} \\"), std::string::npos) << Default;
+	}
+
 	TEST(HeaderToolGeneratedSource, ReservedPropertyNamesGetTheirOwnVariables)
 	{
 		const FHeaderDesc Header = HeaderToolTest::CheckedHeader(

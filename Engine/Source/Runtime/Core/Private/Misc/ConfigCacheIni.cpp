@@ -317,6 +317,15 @@ bool FConfigCacheIni::RemoveKey(const TCHAR* Section, const TCHAR* Key, const FS
 	return File && File->RemoveKey(Section, FName(Key));
 }
 
+void FConfigCacheIni::MarkSectionChanged(const TCHAR* Section, const FString& Filename)
+{
+	FScopeLock ScopeLock(&Lock);
+	if (FConfigFile* File = FindOrLoadLocked(Filename))
+	{
+		File->MarkChanged(Section);
+	}
+}
+
 bool FConfigCacheIni::EmptySection(const TCHAR* Section, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
@@ -324,15 +333,16 @@ bool FConfigCacheIni::EmptySection(const TCHAR* Section, const FString& Filename
 	return File && File->EmptySection(Section);
 }
 
-void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
+bool FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 {
 	FScopeLock ScopeLock(&Lock);
 	FConfigFile* Only = Filename.IsEmpty() ? nullptr : FindLocked(Filename);
 	if (!Filename.IsEmpty() && !Only)
 	{
 		UE_LOG(LogConfig, Warning, TEXT("Flush: '%s' is not a loaded configuration file"), *Filename);
-		return;
+		return false;
 	}
+	bool bAllWritten = true;
 	for (int32 Index = Files.Num() - 1; Index >= 0; --Index)
 	{
 		FCachedFile* Cached = Files[Index];
@@ -343,6 +353,7 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 		if (!Cached->File.Write())
 		{
 			UE_LOG(LogConfig, Error, TEXT("Flush: cannot write '%s'; its changes stay in memory"), *Cached->Filename);
+			bAllWritten = false;
 			continue;
 		}
 		if (bRemoveFromCache)
@@ -351,6 +362,7 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 			delete Cached;
 		}
 	}
+	return bAllWritten;
 }
 
 FConfigFile* FConfigCacheIni::FindLocked(const FString& Filename)
@@ -380,12 +392,26 @@ FConfigFile* FConfigCacheIni::FindOrLoadLocked(const FString& Filename)
 	}
 	if (!Filename.EndsWith(TEXT(".ini"), ESearchCase::IgnoreCase))
 	{
-		UE_LOG(LogConfig, Warning, TEXT("'%s' is neither a loaded configuration nor an .ini file"), *Filename);
-		return nullptr;
+		return LoadBranchByNameLocked(Filename);
 	}
 	FCachedFile* Cached = new FCachedFile{Filename, FConfigFile()};
 	Files.Add(Cached);
 	Cached->File.Load(FPaths::GetBaseFilename(Filename), TArray<FString>(), Filename);
+	return &Cached->File;
+}
+
+FConfigFile* FConfigCacheIni::LoadBranchByNameLocked(const FString& BranchName)
+{
+	const bool bPlainName = !BranchName.IsEmpty() && !BranchName.Contains(TEXT("/")) && !BranchName.Contains(TEXT("."));
+	if (!bPlainName || FPaths::ProjectConfigDir().IsEmpty())
+	{
+		UE_LOG(LogConfig, Warning, TEXT("'%s' is neither a configuration branch nor an .ini file"), *BranchName);
+		return nullptr;
+	}
+	const FString UserFilename = GetDestIniFilename(*BranchName);
+	FCachedFile* Cached = new FCachedFile{UserFilename, FConfigFile()};
+	Files.Add(Cached);
+	Cached->File.Load(BranchName, {FPaths::ProjectConfigDir() + TEXT("Default") + BranchName + TEXT(".ini")}, UserFilename);
 	return &Cached->File;
 }
 

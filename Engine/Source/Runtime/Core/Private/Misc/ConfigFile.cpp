@@ -54,6 +54,7 @@ void FConfigFile::Load(const FString& InName, const TArray<FString>& InBaseFilen
 		BaseLayers.Add(LoadLayer(BaseFilename));
 	}
 	UserLayer = LoadLayer(UserFilename);
+	ChangedSections.Reset();
 	bDirty = false;
 	Rebuild();
 }
@@ -97,6 +98,10 @@ TArray<FString> FConfigFile::GetSectionNames() const
 
 bool FConfigFile::SetString(const FString& SectionName, const FName& Key, const FString& Value)
 {
+	if (!FConfigLayer::CanHold(SectionName, Key))
+	{
+		return false;
+	}
 	const FConfigSection* Section = FindSection(SectionName);
 	if (Section && SameValues(Section->MultiFind(Key), {Value}))
 	{
@@ -104,12 +109,16 @@ bool FConfigFile::SetString(const FString& SectionName, const FName& Key, const 
 	}
 	UserLayer.RemoveKeyLines(SectionName, Key);
 	UserLayer.AddLine(SectionName, FConfigLine{EConfigLineOp::Set, Key, Value});
-	Touch();
+	Touch(SectionName);
 	return true;
 }
 
 bool FConfigFile::SetArray(const FString& SectionName, const FName& Key, const TArray<FString>& Values)
 {
+	if (!FConfigLayer::CanHold(SectionName, Key))
+	{
+		return false;
+	}
 	const FConfigSection* Section = FindSection(SectionName);
 	const TArray<FString> Current = Section ? Section->MultiFind(Key) : TArray<FString>();
 	if (Section && SameValues(Current, Values))
@@ -126,7 +135,7 @@ bool FConfigFile::SetArray(const FString& SectionName, const FName& Key, const T
 		UserLayer.AddLine(SectionName, FConfigLine{bRepeated ? EConfigLineOp::Add : EConfigLineOp::AddUnique, Key, Value});
 		Written.Add(Value);
 	}
-	Touch();
+	Touch(SectionName);
 	return true;
 }
 
@@ -144,7 +153,7 @@ bool FConfigFile::RemoveKey(const FString& SectionName, const FName& Key)
 	{
 		UserLayer.AddLine(SectionName, FConfigLine{EConfigLineOp::Clear, Key, FString()});
 	}
-	Touch();
+	Touch(SectionName);
 	return true;
 }
 
@@ -167,6 +176,11 @@ bool FConfigFile::EmptySection(const FString& SectionName)
 	return true;
 }
 
+void FConfigFile::MarkChanged(const FString& SectionName)
+{
+	Touch(SectionName);
+}
+
 bool FConfigFile::IsDirty() const
 {
 	return bDirty;
@@ -178,17 +192,33 @@ bool FConfigFile::Write()
 	{
 		return true;
 	}
-	if (UserLayer.IsEmpty() && !IFileManager::Get().FileExists(*UserFilename))
+	// Another program (or run) may have saved the file since it was read: its sections stay as they
+	// are on disk, and only the sections changed here replace theirs.
+	FConfigLayer Merged = LoadLayer(UserFilename);
+	for (const FString& SectionName : ChangedSections)
 	{
-		bDirty = false;
+		const FConfigLayerSection* Ours = UserLayer.FindSection(SectionName);
+		Merged.ReplaceSection(SectionName, Ours ? Ours->Lines : TArray<FConfigLine>());
+	}
+	if (Merged.IsEmpty() && !IFileManager::Get().FileExists(*UserFilename))
+	{
+		MarkWritten(MoveTemp(Merged));
 		return true;
 	}
-	if (!FFileHelper::SaveStringToFile(UserLayer.ToText(), *UserFilename))
+	if (!FFileHelper::SaveStringToFile(Merged.ToText(), *UserFilename))
 	{
 		return false;
 	}
-	bDirty = false;
+	MarkWritten(MoveTemp(Merged));
 	return true;
+}
+
+void FConfigFile::MarkWritten(FConfigLayer&& Written)
+{
+	UserLayer = MoveTemp(Written);
+	ChangedSections.Reset();
+	bDirty = false;
+	Rebuild();
 }
 
 void FConfigFile::Rebuild()
@@ -211,8 +241,13 @@ void FConfigFile::Rebuild()
 	}
 }
 
-void FConfigFile::Touch()
+void FConfigFile::Touch(const FString& SectionName)
 {
+	if (!ChangedSections.ContainsByPredicate([&SectionName](const FString& Name)
+	                                         { return Name.Equals(SectionName, ESearchCase::IgnoreCase); }))
+	{
+		ChangedSections.Add(SectionName);
+	}
 	bDirty = true;
 	Rebuild();
 }

@@ -1,16 +1,12 @@
 #include "Misc/ConfigLayer.h"
 
 #include "Logging/LogMacros.h"
+#include "Misc/ConfigWriter.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogConfig, Log, All);
 
 namespace
 {
-	bool IsWhitespace(TCHAR Char)
-	{
-		return Char == TEXT(' ') || Char == TEXT('\t');
-	}
-
 	FString Unquote(const FString& Value)
 	{
 		const bool bQuoted = Value.Len() >= 2 && Value[0] == TEXT('"') && Value[Value.Len() - 1] == TEXT('"');
@@ -29,68 +25,9 @@ namespace
 				continue;
 			}
 			const TCHAR Next = Value[++Index];
-			Result.AppendChar(Next == TEXT('n') ? TEXT('\n') : Next);
+			Result.AppendChar(Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r') : Next == TEXT('0') ? TCHAR(0) : Next);
 		}
 		return Result;
-	}
-
-	bool NeedsQuotes(const FString& Value)
-	{
-		if (Value.IsEmpty())
-		{
-			return false;
-		}
-		if (IsWhitespace(Value[0]) || IsWhitespace(Value[Value.Len() - 1]) || Value[0] == TEXT('"'))
-		{
-			return true;
-		}
-		return Value.Contains(TEXT("\n"), ESearchCase::CaseSensitive) || Value.Contains(TEXT("\r"), ESearchCase::CaseSensitive);
-	}
-
-	FString Quote(const FString& Value)
-	{
-		if (!NeedsQuotes(Value))
-		{
-			return Value;
-		}
-		FString Result = TEXT("\"");
-		for (int32 Index = 0; Index < Value.Len(); ++Index)
-		{
-			const TCHAR Char = Value[Index];
-			if (Char == TEXT('"') || Char == TEXT('\\'))
-			{
-				Result.AppendChar(TEXT('\\'));
-				Result.AppendChar(Char);
-			}
-			else if (Char == TEXT('\n'))
-			{
-				Result += TEXT("\\n");
-			}
-			else if (Char != TEXT('\r'))
-			{
-				Result.AppendChar(Char);
-			}
-		}
-		Result += TEXT("\"");
-		return Result;
-	}
-
-	const TCHAR* GetOpPrefix(EConfigLineOp Op)
-	{
-		switch (Op)
-		{
-			case EConfigLineOp::AddUnique:
-				return TEXT("+");
-			case EConfigLineOp::Add:
-				return TEXT(".");
-			case EConfigLineOp::RemoveValue:
-				return TEXT("-");
-			case EConfigLineOp::Clear:
-				return TEXT("!");
-			case EConfigLineOp::Set:
-				break;
-		}
-		return TEXT("");
 	}
 
 	EConfigLineOp ReadOp(FString& Body)
@@ -208,16 +145,32 @@ FString FConfigLayer::ToText() const
 		{
 			Text += TEXT("\n");
 		}
-		Text += FString::Printf(TEXT("[%s]\n"), *Section.Name);
+		Text += FConfigWriter::FormatSectionHeader(Section.Name);
 		for (const FConfigLine& Line : Section.Lines)
 		{
-			Text += GetOpPrefix(Line.Op);
-			Text += Line.Key.ToString();
-			Text += Line.Op == EConfigLineOp::Clear ? FString(TEXT("=ClearArray")) : TEXT("=") + Quote(Line.Value);
-			Text += TEXT("\n");
+			Text += FConfigWriter::FormatLine(Line);
 		}
 	}
 	return Text;
+}
+
+bool FConfigLayer::CanHold(const FString& SectionName, const FName& Key)
+{
+	FString Problem = FConfigWriter::WhyNotSectionName(SectionName);
+	const TCHAR* What = TEXT("section name");
+	if (Problem.IsEmpty())
+	{
+		Problem = FConfigWriter::WhyNotKey(Key);
+		What = TEXT("key");
+	}
+	if (Problem.IsEmpty())
+	{
+		return true;
+	}
+	UE_LOG(LogConfig, Error,
+	       TEXT("Cannot store key \"%s\" of section [%s]: the %s cannot be written to an ini file because %s; use another"),
+	       *FConfigWriter::Printable(Key.ToString()), *FConfigWriter::Printable(SectionName), What, *Problem);
+	return false;
 }
 
 void FConfigLayer::ApplyTo(const FString& SectionName, FConfigSection& Section) const
@@ -248,9 +201,19 @@ const FConfigLayerSection* FConfigLayer::FindSection(const FString& SectionName)
 	return nullptr;
 }
 
-void FConfigLayer::AddLine(const FString& SectionName, const FConfigLine& Line)
+bool FConfigLayer::AddLine(const FString& SectionName, const FConfigLine& Line)
 {
+	if (!CanHold(SectionName, Line.Key))
+	{
+		return false;
+	}
 	FindOrAddSection(SectionName).Lines.Add(Line);
+	return true;
+}
+
+void FConfigLayer::ReplaceSection(const FString& SectionName, const TArray<FConfigLine>& Lines)
+{
+	FindOrAddSection(SectionName).Lines = Lines;
 }
 
 int32 FConfigLayer::RemoveKeyLines(const FString& SectionName, const FName& Key)

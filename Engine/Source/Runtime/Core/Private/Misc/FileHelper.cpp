@@ -8,9 +8,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogFileHelper, Log, All);
@@ -124,23 +127,90 @@ namespace
 		return true;
 	}
 
+	const TCHAR* const TemporaryInfix = TEXT(".tmp-");
+
+	// "<file>.tmp-<pid>-<n>": the process id tells a killed save's leftover from a live one's.
 	FString MakeTemporaryName(const FString& Filename)
 	{
 		static std::atomic<uint32> Counter = 0;
-		return FString::Printf(TEXT("%s.tmp-%u-%u"), *Filename, FPlatformProcess::GetCurrentProcessId(), Counter.fetch_add(1));
+		return FString::Printf(TEXT("%s%s%u-%u"), *Filename, TemporaryInfix, FPlatformProcess::GetCurrentProcessId(), Counter.fetch_add(1));
+	}
+
+	bool IsProcessAlive(long ProcessId)
+	{
+		return ProcessId > 0 && (::kill(static_cast<pid_t>(ProcessId), 0) == 0 || errno != ESRCH);
+	}
+
+	FString InFolder(const FString& Directory, const FString& Name)
+	{
+		return Directory.IsEmpty() ? Name : Directory + TEXT("/") + Name;
+	}
+
+	// Removes the temporary files of saves of Target that were killed before their rename.
+	void RemoveAbandonedTemporaries(IFileManager& Files, const FString& Target)
+	{
+		const FString Prefix = FPaths::GetCleanFilename(Target) + TemporaryInfix;
+		const FString Directory = FPaths::GetPath(Target);
+		TArray<FString> Found;
+		Files.FindFiles(Found, *InFolder(Directory, Prefix + TEXT("*")), true, false);
+		for (const FString& Name : Found)
+		{
+			const std::string Tail(TCHAR_TO_UTF8(*Name.RightChop(Prefix.Len())));
+			char* End = nullptr;
+			const long ProcessId = std::strtol(Tail.c_str(), &End, 10);
+			if (End == Tail.c_str() || *End != '-' || IsProcessAlive(ProcessId))
+			{
+				continue;
+			}
+			Files.Delete(*InFolder(Directory, Name), false, true, true);
+		}
+	}
+
+	// The permission bits a replacement should carry: the old file's, or the default for a new one.
+	mode_t PermissionsFor(const FString& Target)
+	{
+		struct stat Status = {};
+		if (::stat(TCHAR_TO_UTF8(*Target), &Status) == 0)
+		{
+			return Status.st_mode & 07777;
+		}
+		const mode_t Mask = ::umask(0);
+		::umask(Mask);
+		return 0644 & ~Mask;
+	}
+
+	// A rename is durable only once the folder that records it is on disk too.
+	bool SyncDirectory(const FString& Directory, FString& OutReason)
+	{
+		const FString Path = Directory.IsEmpty() ? FString(TEXT(".")) : Directory;
+		const int Descriptor = ::open(TCHAR_TO_UTF8(*Path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		if (Descriptor < 0)
+		{
+			OutReason = FString::Printf(TEXT("cannot open folder '%s': %s"), *Path, *LastErrorText());
+			return false;
+		}
+		const bool bSynced = ::fsync(Descriptor) == 0;
+		if (!bSynced)
+		{
+			OutReason = FString::Printf(TEXT("cannot flush folder '%s' to disk: %s"), *Path, *LastErrorText());
+		}
+		::close(Descriptor);
+		return bSynced;
 	}
 
 	/** Writes the bytes to Path, creating or truncating it (or appending), and syncs them to disk. */
-	bool WriteFileContents(const FString& Path, const TArray<uint8>& Bytes, bool bAppend, FString& OutReason)
+	bool WriteFileContents(const FString& Path, const TArray<uint8>& Bytes, bool bAppend, mode_t Permissions, FString& OutReason)
 	{
 		const int OpenFlags = O_WRONLY | O_CREAT | O_CLOEXEC | (bAppend ? O_APPEND : O_TRUNC);
-		const int Descriptor = ::open(TCHAR_TO_UTF8(*Path), OpenFlags, 0644);
+		const int Descriptor = ::open(TCHAR_TO_UTF8(*Path), OpenFlags, Permissions);
 		if (Descriptor < 0)
 		{
 			OutReason = FString::Printf(TEXT("cannot open '%s': %s"), *Path, *LastErrorText());
 			return false;
 		}
-		const bool bWritten = WriteAll(Descriptor, Bytes) && ::fsync(Descriptor) == 0;
+		// open() applies the umask; a replacement must carry exactly the old file's bits.
+		const bool bWritten =
+		    (bAppend || ::fchmod(Descriptor, Permissions) == 0) && WriteAll(Descriptor, Bytes) && ::fsync(Descriptor) == 0;
 		if (!bWritten)
 		{
 			OutReason = FString::Printf(TEXT("cannot write '%s': %s"), *Path, *LastErrorText());
@@ -274,12 +344,14 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
 		return ReportWriteFailure(Filename, WriteFlags, FString::Printf(TEXT("cannot create folder '%s'"), *Directory));
 	}
 	FString Reason;
+	const mode_t Permissions = PermissionsFor(Target);
 	if (WriteFlags & FILEWRITE_Append)
 	{
-		return WriteFileContents(Target, Array, true, Reason) || ReportWriteFailure(Filename, WriteFlags, Reason);
+		return WriteFileContents(Target, Array, true, Permissions, Reason) || ReportWriteFailure(Filename, WriteFlags, Reason);
 	}
+	RemoveAbandonedTemporaries(Files, Target);
 	const FString Temporary = MakeTemporaryName(Target);
-	if (!WriteFileContents(Temporary, Array, false, Reason))
+	if (!WriteFileContents(Temporary, Array, false, Permissions, Reason))
 	{
 		Files.Delete(*Temporary, false, true, true);
 		return ReportWriteFailure(Filename, WriteFlags, Reason);
@@ -289,5 +361,6 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
 		Files.Delete(*Temporary, false, true, true);
 		return ReportWriteFailure(Filename, WriteFlags, FString::Printf(TEXT("cannot replace it with '%s'"), *Temporary));
 	}
-	return true;
+	// The new contents are in place; only their durability across a power cut is in doubt.
+	return SyncDirectory(Directory, Reason) || ReportWriteFailure(Filename, WriteFlags, Reason);
 }

@@ -18,8 +18,9 @@ class FText;
  *     user  <ProjectSavedDir>Config/<Platform>/<Branch>.ini   the user's changes, written by Flush
  *
  * and sets the global to the branch's user filename. A branch can also be named by its short
- * name ("GameUserSettings"). A filename that is not loaded yet and ends in ".ini" is read from
- * disk as a single user layer on first use.
+ * name ("GameUserSettings"); another short name ("GameplayTags") loads that branch of the project
+ * on first use, from Config/Default<Name>.ini and its user file. A filename that is not loaded
+ * yet and ends in ".ini" is read from disk as a single user layer on first use.
  *
  * Get* return false (leaving the output alone) when the section or key is missing; numbers are
  * read as C's strtol/strtod read them. Set* change the user layer only, and only Flush writes it
@@ -89,13 +90,17 @@ public:
 	void SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename);
 
 	bool RemoveKey(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
+
+	/** Makes the next Flush of the file write the section, changed or not. */
+	void MarkSectionChanged(const TCHAR* Section, const FString& Filename);
 	bool EmptySection(const TCHAR* Section, const FString& Filename);
 
 	/**
 	 * Writes the changed user layers back: the named file only, or every file when Filename is
-	 * empty. bRemoveFromCache then forgets the written files.
+	 * empty. bRemoveFromCache then forgets the written files. False when a file could not be
+	 * written (its changes stay in memory) or is not loaded.
 	 */
-	void Flush(bool bRemoveFromCache, const FString& Filename = FString());
+	bool Flush(bool bRemoveFromCache, const FString& Filename = FString());
 
 private:
 	struct FCachedFile
@@ -106,6 +111,7 @@ private:
 
 	FConfigFile* FindLocked(const FString& Filename);
 	FConfigFile* FindOrLoadLocked(const FString& Filename);
+	FConfigFile* LoadBranchByNameLocked(const FString& BranchName);
 	const FConfigSection* FindSectionLocked(const TCHAR* Section, const FString& Filename);
 	void SetStringLocked(const TCHAR* Section, const TCHAR* Key, const FString& Value, const FString& Filename);
 

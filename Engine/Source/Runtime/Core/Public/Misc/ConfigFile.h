@@ -45,12 +45,17 @@ public:
 	/** Removes every key of the section. True when it had any. */
 	bool EmptySection(const FString& SectionName);
 
+	/** Makes the next Write save the section as this program has it, changed or not. */
+	void MarkChanged(const FString& SectionName);
+
 	/** True when the user layer holds changes not yet written. */
 	bool IsDirty() const;
 
 	/**
-	 * Saves the user layer to its file (atomically) when dirty. An untouched branch without a
-	 * user file writes nothing. False when the file could not be written.
+	 * Saves the user layer to its file (atomically and durably) when dirty. The sections changed
+	 * since the load or the last write replace theirs in the file as it is on disk now; every other
+	 * section is kept as the file has it, so a save never drops what another program wrote there.
+	 * An untouched branch without a user file writes nothing. False when the file could not be written.
 	 */
 	bool Write();
 
@@ -62,13 +67,16 @@ private:
 	};
 
 	void Rebuild();
-	void Touch();
+	void Touch(const FString& SectionName);
+	void MarkWritten(FConfigLayer&& Written);
 
 	FString Name;
 	TArray<FString> BaseFilenames;
 	FString UserFilename;
 	TArray<FConfigLayer> BaseLayers;
 	FConfigLayer UserLayer;
+	// The sections of the user layer that this program changed since it last read or wrote the file.
+	TArray<FString> ChangedSections;
 	TArray<FNamedSection> Effective;
 	bool bDirty = false;
 };

@@ -35,7 +35,7 @@ struct FConfigLayerSection
  *
  *     ; comment            # comment
  *     [/Script/Module.Class]
- *     Key=Value            Key="  quoted: \"escapes\" \\ and \n  "
+ *     Key=Value            Key="  quoted: \"escapes\" \\ \n \r and \0  "
  *     +Array=One           .Array=Duplicate allowed    -Array=One    !Array
  *
  * Section names compare without case. Values are data only: nothing in a layer names another
@@ -56,8 +56,17 @@ public:
 	const TArray<FConfigLayerSection>& GetSections() const;
 	const FConfigLayerSection* FindSection(const FString& SectionName) const;
 
-	/** Appends a line to the named section, creating the section at the end if needed. */
-	void AddLine(const FString& SectionName, const FConfigLine& Line);
+	/**
+	 * Appends a line to the named section, creating the section at the end if needed. A section
+	 * name or key that the text form cannot hold is refused with an error: false, nothing added.
+	 */
+	bool AddLine(const FString& SectionName, const FConfigLine& Line);
+
+	/** True when the text form holds the section name and key as they are; else logs why not. */
+	static bool CanHold(const FString& SectionName, const FName& Key);
+
+	/** Makes Lines the named section's lines, in its place or as a new section at the end. */
+	void ReplaceSection(const FString& SectionName, const TArray<FConfigLine>& Lines);
 
 	/** Removes the key's lines from the named section; returns how many. */
 	int32 RemoveKeyLines(const FString& SectionName, const FName& Key);

@@ -12,9 +12,12 @@ class IFileManager;
  * Text files are read as UTF-8 (with or without a byte-order mark) or as UTF-16 with a
  * byte-order mark (little- or big-endian); bytes that are not valid UTF-8 become U+FFFD.
  *
- * Saves are atomic: the data goes to a temporary file next to the target, which then replaces
- * the target in one rename, so a crash leaves either the old file or the new one, never half of
- * one. Missing folders are created. Appending (FILEWRITE_Append) writes in place and is not atomic.
+ * Saves are atomic and durable: the data goes to a temporary file next to the target, flushed to
+ * disk, which then replaces the target in one rename, and the folder is flushed after it; a crash
+ * or a power cut leaves either the old file or the new one, never half of one. The replacement
+ * keeps the old file's permission bits. A save first removes the temporary files that killed saves
+ * of the same target left behind. Missing folders are created. Appending (FILEWRITE_Append) writes
+ * in place and is not atomic.
  */
 struct CORE_API FFileHelper
 {

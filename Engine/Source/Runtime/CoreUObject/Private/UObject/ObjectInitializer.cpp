@@ -125,6 +125,11 @@ void FObjectInitializer::PostConstructInit()
 {
 	InitProperties();
 	UObject* Obj = GetObj();
+	// Objects of a config class start from the values their class default object read.
+	if ((Flags & RF_ClassDefaultObject) && Class->HasAnyClassFlags(CLASS_Config))
+	{
+		Obj->LoadConfig();
+	}
 	Obj->PostInitProperties();
 	Obj->ClearFlags(RF_NeedInitialization);
 }

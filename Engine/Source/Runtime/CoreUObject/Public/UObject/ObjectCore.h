@@ -93,6 +93,15 @@ public:
 	// Reports references that no reflected property holds. Overrides call Super's.
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+	// Reads the config properties from the configuration file Filename, by default the branch of
+	// the class's config name. A GlobalConfig property is read from the section of the class that
+	// declares it, every other one from ConfigClass's (by default the object's class). A key the
+	// configuration lacks leaves its property as it is.
+	void LoadConfig(UClass* ConfigClass = nullptr, const TCHAR* Filename = nullptr);
+	// Writes the config properties that carry all RequiredPropertyFlags to the sections LoadConfig
+	// reads, and saves the file. False when there is no configuration or the file cannot be written.
+	bool SaveConfig(EPropertyFlags RequiredPropertyFlags = CPF_Config, const TCHAR* Filename = nullptr);
+
 	UFunction* FindFunction(FName InName) const;
 	UFunction* FindFunctionChecked(FName InName) const;
 	// Calls Function with its parameter block; a function of another class is refused with an error.

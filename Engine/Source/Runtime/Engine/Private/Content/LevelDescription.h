@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Content/ActorDescription.h"
 #include "Content/DelegateBindingDescription.h"
+#include "Content/ObjectDescription.h"
 #include "Content/TimelineEntryDescription.h"
 
 // A parsed level file: everything it says, before any class is looked up.
@@ -15,6 +16,7 @@ struct FLevelDescription
 	int32 Frames = 0;
 
 	TArray<FActorDescription> Actors;
+	TArray<FObjectDescription> Objects;
 	TArray<FDelegateBindingDescription> Bindings;
 
 	// In play order: by frame, then by line.

@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
+#include "Content/ContentObjectFactories.h"
 #include "Content/ContentPropertyWriter.h"
 #include "Content/DelegateBinder.h"
 #include "Content/TimelineResolver.h"
@@ -32,6 +33,13 @@ namespace
 			for (const FActorDescription& Actor : Level.Actors)
 			{
 				if (!SpawnActor(Actor))
+				{
+					return false;
+				}
+			}
+			for (const FObjectDescription& Object : Level.Objects)
+			{
+				if (!MakeObject(Object))
 				{
 					return false;
 				}
@@ -90,6 +98,24 @@ namespace
 				}
 			}
 			return PlaceActor(Actor, Description, Place);
+		}
+
+		bool MakeObject(const FObjectDescription& Description)
+		{
+			const FString Place = FString::Printf(TEXT("Object '%s'"), *Description.Name);
+			if (Objects.FindActor(Description.Name))
+			{
+				return Fail(Description.Line, FString::Printf(TEXT("%s: the level has an actor of that name; rename one"), *Place));
+			}
+			FString Problem;
+			UClass* Class = FLevelLoader::FindClass(Description.ClassPath, UObject::StaticClass(), TEXT("an object"), Problem);
+			UObject* Object = Class ? FContentObjectFactories::Make(World, Class, FName(*Description.Name), Problem) : nullptr;
+			if (!Object)
+			{
+				return Fail(Description.Line, FString::Printf(TEXT("%s: %s"), *Place, *Problem));
+			}
+			Objects.AddObject(Description.Name, Object);
+			return true;
 		}
 
 		bool PlaceActor(AActor* Actor, const FActorDescription& Description, const FString& Place)

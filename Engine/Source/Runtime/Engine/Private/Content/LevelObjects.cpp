@@ -19,6 +19,11 @@ void FLevelObjects::AddComponent(const FString& ActorName, const FString& Compon
 	Components.Add(ActorName + TEXT(".") + ComponentName, Component);
 }
 
+void FLevelObjects::AddObject(const FString& Name, UObject* Object)
+{
+	OtherObjects.Add(Name, Object);
+}
+
 AActor* FLevelObjects::FindActor(const FString& Name) const
 {
 	AActor* const* Found = Actors.Find(Name);
@@ -34,6 +39,11 @@ UActorComponent* FLevelObjects::FindComponent(const FString& ActorName, const FS
 UObject* FLevelObjects::Find(const FContentObjectRef& Ref, FString& OutProblem) const
 {
 	AActor* Actor = FindActor(Ref.ActorName);
+	UObject* const* Other = Actor || !Ref.ComponentName.IsEmpty() ? nullptr : OtherObjects.Find(Ref.ActorName);
+	if (Other)
+	{
+		return *Other;
+	}
 	if (!Actor)
 	{
 		OutProblem = FString::Printf(TEXT("the level has no actor '%s'"), *Ref.ActorName);

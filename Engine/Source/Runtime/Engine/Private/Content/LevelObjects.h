@@ -17,6 +17,9 @@ public:
 	void AddActor(const FString& Name, AActor* Actor);
 	void AddComponent(const FString& ActorName, const FString& ComponentName, UActorComponent* Component);
 
+	// An object of the level that is no actor; timeline calls name it as they name an actor.
+	void AddObject(const FString& Name, UObject* Object);
+
 	AActor* FindActor(const FString& Name) const;
 	UActorComponent* FindComponent(const FString& ActorName, const FString& ComponentName) const;
 
@@ -25,5 +28,6 @@ public:
 
 private:
 	TMap<FString, AActor*> Actors;
+	TMap<FString, UObject*> OtherObjects;
 	TMap<FString, UActorComponent*> Components; // "Actor.Component"
 };

@@ -87,7 +87,8 @@ namespace
 			{
 				return Member(Line);
 			}
-			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("Bind")) || Keyword.Equals(TEXT("At")))
+			if (Keyword.Equals(TEXT("Frames")) || Keyword.Equals(TEXT("Bind")) || Keyword.Equals(TEXT("At")) ||
+			    Keyword.Equals(TEXT("Object")))
 			{
 				return LevelWide(Line);
 			}
@@ -343,7 +344,31 @@ namespace
 			{
 				return Bind(Line);
 			}
+			if (Line.Keyword.Equals(TEXT("Object")))
+			{
+				return Object(Line);
+			}
 			return At(Line);
+		}
+
+		bool Object(const FContentStatement& Line)
+		{
+			FObjectDescription Object;
+			Object.Line = Line.Line;
+			if (!NameAndClass(Line, Object.Name, Object.ClassPath))
+			{
+				return false;
+			}
+			for (const FObjectDescription& Other : Level.Objects)
+			{
+				if (Other.Name.Equals(Object.Name, ESearchCase::IgnoreCase))
+				{
+					return Fail(Line.Line,
+					            FString::Printf(TEXT("Object '%s' is declared twice (first on line %d)"), *Object.Name, Other.Line));
+				}
+			}
+			Level.Objects.Add(Object);
+			return true;
 		}
 
 		bool Frames(const FContentStatement& Line)

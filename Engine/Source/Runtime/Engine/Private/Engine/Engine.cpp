@@ -2,6 +2,8 @@
 
 #include "EngineLogs.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
+#include "GameFramework/GameUserSettings.h"
 #include "Engine/World.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/ReferenceCollector.h"
@@ -9,6 +11,44 @@
 UEngine::UEngine() : bUseFixedFrameRate(true), FixedFrameRate(60.f), NextWorldContextHandle(0) {}
 
 void UEngine::Init(IEngineLoop* InEngineLoop) {}
+
+UGameUserSettings* UEngine::GetGameUserSettings()
+{
+	if (!GameUserSettings)
+	{
+		CreateGameUserSettings();
+	}
+	return GameUserSettings;
+}
+
+const UGameUserSettings* UEngine::GetGameUserSettings() const
+{
+	return const_cast<UEngine*>(this)->GetGameUserSettings();
+}
+
+void UEngine::CreateGameUserSettings()
+{
+	UClass* SettingsClass =
+	    ResolveConfiguredClass(GameUserSettingsClassName, UGameUserSettings::StaticClass(), TEXT("GameUserSettingsClassName"));
+	GameUserSettings = NewObject<UGameUserSettings>(GetTransientPackage(), SettingsClass);
+	GameUserSettings->LoadSettings();
+}
+
+UClass* UEngine::ResolveConfiguredClass(const TSoftClassPtr<UObject>& Named, UClass* Base, const TCHAR* SettingName) const
+{
+	if (Named.IsNull())
+	{
+		return Base;
+	}
+	UClass* Class = Named.LoadSynchronous();
+	if (!Class || !Class->IsChildOf(Base) || Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		UE_LOG(LogEngine, Error, TEXT("%s=%s in [/Script/Engine.Engine] of the engine configuration is not a class of %s; using %s"),
+		       SettingName, *Named.ToString(), *Base->GetName(), *Base->GetName());
+		return Base;
+	}
+	return Class;
+}
 
 void UEngine::Start() {}
 
@@ -113,5 +153,7 @@ void UEngine::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collect
 		UWorld* World = Context->World();
 		Collector.AddReferencedObject(World);
 	}
+	Collector.AddReferencedObject(This->GameViewport);
+	Collector.AddReferencedObject(This->GameUserSettings);
 	Super::AddReferencedObjects(InThis, Collector);
 }

@@ -2,6 +2,7 @@
 
 #include "EngineLogs.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 
@@ -18,6 +19,10 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 	{
 		UE_LOG(LogEngine, Error, TEXT("the game has no player: %s"), *Error);
 	}
+	UClass* ViewportClass =
+	    ResolveConfiguredClass(GameViewportClientClassName, UGameViewportClient::StaticClass(), TEXT("GameViewportClientClassName"));
+	GameViewport = NewObject<UGameViewportClient>(this, ViewportClass);
+	GameViewport->Init(*GameInstance->GetWorldContext(), GameInstance);
 }
 
 void UGameEngine::Start()
@@ -39,6 +44,10 @@ void UGameEngine::PreExit()
 		{
 			It->RouteEndPlay(EEndPlayReason::Quit);
 		}
+	}
+	if (GameViewport)
+	{
+		GameViewport->RemoveAllViewportWidgets();
 	}
 	if (GameInstance)
 	{

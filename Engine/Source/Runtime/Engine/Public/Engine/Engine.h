@@ -5,11 +5,14 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/WorldContext.h"
 #include "EngineGlobals.h"
+#include "UObject/SoftClassPtr.h"
 #include "Engine.generated.h"
 
 class IEngineLoop;
 class UWorld;
 class FReferenceCollector;
+class UGameUserSettings;
+class UGameViewportClient;
 
 // What GetWorldFromContextObject does when the object has no world.
 enum class EGetWorldErrorMode
@@ -36,6 +39,21 @@ public:
 	UPROPERTY(config, EditAnywhere, Category = Framerate)
 	float FixedFrameRate;
 
+	// The class of the user's settings object, a UGameUserSettings; the engine's own when none.
+	UPROPERTY(globalconfig, noclear)
+	TSoftClassPtr<UObject> GameUserSettingsClassName;
+
+	// The class of GameViewport, a UGameViewportClient; the engine's own when none.
+	UPROPERTY(globalconfig, noclear)
+	TSoftClassPtr<UObject> GameViewportClientClassName;
+
+	// The game's viewport, made by the game engine's Init; reported to the collector.
+	UGameViewportClient* GameViewport = nullptr;
+
+	// The user's settings, made and loaded on first use.
+	UGameUserSettings* GetGameUserSettings();
+	const UGameUserSettings* GetGameUserSettings() const;
+
 	virtual void Init(IEngineLoop* InEngineLoop);
 	virtual void Start();
 
@@ -61,7 +79,15 @@ public:
 	// The worlds and game instances of the contexts are plain pointers: reported here.
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+protected:
+	// The class a ...ClassName setting names, or Base with an error when it names none of Base's.
+	UClass* ResolveConfiguredClass(const TSoftClassPtr<UObject>& Named, UClass* Base, const TCHAR* SettingName) const;
+
 private:
+	void CreateGameUserSettings();
+
+	UGameUserSettings* GameUserSettings = nullptr;
+
 	TArray<TUniquePtr<FWorldContext>> WorldList;
 	int32 NextWorldContextHandle;
 };

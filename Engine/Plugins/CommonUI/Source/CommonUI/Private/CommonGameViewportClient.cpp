@@ -1,0 +1,3 @@
+#include "CommonGameViewportClient.h"
+
+UCommonGameViewportClient::UCommonGameViewportClient(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

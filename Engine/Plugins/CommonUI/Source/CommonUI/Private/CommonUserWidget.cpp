@@ -1,0 +1,3 @@
+#include "CommonUserWidget.h"
+
+UCommonUserWidget::UCommonUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), bConsumePointerInput(false) {}

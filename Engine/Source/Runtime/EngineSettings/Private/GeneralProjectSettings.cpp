@@ -1,0 +1,3 @@
+#include "GeneralProjectSettings.h"
+
+UGeneralProjectSettings::UGeneralProjectSettings(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

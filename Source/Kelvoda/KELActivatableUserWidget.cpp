@@ -1,0 +1,3 @@
+#include "KELActivatableUserWidget.h"
+
+UKELActivatableUserWidget::UKELActivatableUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

@@ -1,0 +1,3 @@
+#include "KELCommonGameViewportClient.h"
+
+UKELCommonGameViewportClient::UKELCommonGameViewportClient(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

@@ -1,0 +1,3 @@
+#include "KELUserWidget.h"
+
+UKELUserWidget::UKELUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
