@@ -1,7 +1,9 @@
 #include "CaptureSceneFixture.h"
 
 #include "Components/DirectionalLightComponent.h"
+#include "RHIGlobals.h"
 #include "RenderingThread.h"
+#include "TextureResource.h"
 
 // The pictures: a capture 150 units above the origin looks straight down at a 200-unit-wide square
 // of the world, 12.5 units a pixel. Pixel (row, column) shows world X = 87.5 - 12.5 row and
@@ -272,4 +274,32 @@ TEST_F(SceneCaptureRenderingTest, ShowFlagsTurnLightingAndShadowsOff)
 	Capture->CaptureSceneDeferred();
 	TickFrames(1);
 	EXPECT_EQ(PixelAt(ReadTarget(Capture), 8, 8).R, Encoded(0.5f)) << "unlit base colour";
+}
+
+TEST_F(SceneCaptureRenderingTest, TheDevicesCopyOfTheTargetHoldsWhatWasCaptured)
+{
+	if (!GRHIGlobals.IsRHIInitialized)
+	{
+		GTEST_SKIP() << "no graphics device on this machine";
+	}
+	SpawnSunOverhead();
+	SpawnSquare(TEXT("Floor"), FVector2D(-100.0, -100.0), FVector2D(100.0, 50.0), 0.0, Grey);
+	SpawnSquare(TEXT("Glow"), FVector2D(40.0, -80.0), FVector2D(80.0, -40.0), 1.0, FLinearColor::Black, FLinearColor(1.f, 0.2f, 0.f, 1.f));
+	USceneCaptureComponent2D* Capture = SpawnCaptureLookingDown(TEXT("Camera"), 150.0, ViewWidth);
+
+	Capture->CaptureSceneDeferred();
+	TickFrames(1);
+	FTextureRenderTargetResource* Resource = Capture->TextureTarget->GameThread_GetRenderTargetResource();
+	ASSERT_NE(Resource->GetRenderTargetTexture(), nullptr);
+	TArray<FColor> OnDevice;
+	ENQUEUE_RENDER_COMMAND(ReadDeviceCopy)
+	(
+	    [Resource, &OnDevice](FRHICommandListImmediate& RHICmdList)
+	    {
+		    RHICmdList.ReadSurfaceData(Resource->GetRenderTargetTexture(), FIntRect(0, 0, TargetSize, TargetSize), OnDevice,
+		                               FReadSurfaceDataFlags());
+	    });
+	FlushRenderingCommands();
+
+	EXPECT_EQ(OnDevice, ReadTarget(Capture));
 }

@@ -17,7 +17,7 @@ protected:
 	static TArray<FColor> Read(UTextureRenderTarget2D* Target, FIntRect Rect = FIntRect(0, 0, 0, 0))
 	{
 		TArray<FColor> Pixels;
-		Target->GameThread_GetRenderTargetResource()->ReadPixels(Pixels, FReadSurfaceDataFlags(RCM_MinMax), Rect);
+		Target->GameThread_GetRenderTargetResource()->ReadPixels(Pixels, FReadSurfaceDataFlags(RCM_MinMax, CubeFace_MAX), Rect);
 		return Pixels;
 	}
 };
@@ -59,13 +59,37 @@ TEST_F(TextureRenderTarget2DTest, StoredColoursFollowTheFormatAndTheSRGBSetting)
 		UTextureRenderTarget2D* Target = NewObject<UTextureRenderTarget2D>(World);
 		Target->SRGB = Case.bSRGB;
 		Target->ClearColor = Half;
-		Target->InitCustomFormat(4, 4, Case.Format, false);
+		Target->RenderTargetFormat = Case.Format;
+		Target->InitAutoFormat(4, 4);
 
 		EXPECT_EQ(Read(Target)[0], Case.Expected) << "format " << int32(Case.Format) << ", sRGB " << Case.bSRGB;
 	}
 }
 
-TEST_F(TextureRenderTarget2DTest, ARectangleIsReadRowByRowAndOneOutsideTheTargetReadsNothing)
+TEST_F(TextureRenderTarget2DTest, InitCustomFormatTakesTheFormatThatStoresThePixelFormat)
+{
+	struct FCase
+	{
+		EPixelFormat PixelFormat;
+		ETextureRenderTargetFormat Expected;
+	};
+	const FCase Cases[] = {
+	    {PF_B8G8R8A8, RTF_RGBA8},        {PF_G8, RTF_R8},        {PF_FloatRGBA, RTF_RGBA16f},
+	    {PF_A32B32G32R32F, RTF_RGBA32f}, {PF_R32_UINT, RTF_RG8}, // no render target stores it: the format stays
+	};
+	for (const FCase& Case : Cases)
+	{
+		UTextureRenderTarget2D* Target = NewObject<UTextureRenderTarget2D>(World);
+		Target->RenderTargetFormat = RTF_RG8;
+		Target->InitCustomFormat(8, 4, Case.PixelFormat, true);
+
+		EXPECT_EQ(Target->RenderTargetFormat, Case.Expected) << TCHAR_TO_UTF8(GetPixelFormatString(Case.PixelFormat));
+		EXPECT_FALSE(Target->IsSRGB()) << "linear gamma forced";
+		EXPECT_EQ(Target->GameThread_GetRenderTargetResource()->GetSizeXY(), FIntPoint(8, 4));
+	}
+}
+
+TEST_F(TextureRenderTarget2DTest, ARectangleReadsItsPixelsAndOneOutsideTheTargetReadsNothing)
 {
 	UTextureRenderTarget2D* Target = MakeTarget(16, RTF_RGBA8, FLinearColor::White);
 

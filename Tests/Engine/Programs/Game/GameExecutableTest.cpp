@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -140,6 +141,34 @@ TEST_F(KelvodaGameSample, WalksThePlayersPawnByClickHoldAndTouch)
 	    << Run.Output;
 	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 95\] Player\.K2_GetActorLocation -> X=-15[01]\.[0-9]+ Y=[34][0-9][0-9]\.)").size(), 1u)
 	    << Run.Output;
+}
+
+TEST_F(KelvodaGameSample, PrintsTheCapturesBrightnessAndWithShotWritesThePictures)
+{
+	const FRunResult Plain = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	ASSERT_EQ(Plain.ExitCode, 0) << Plain.Output;
+	EXPECT_FALSE(std::filesystem::exists(Project.Dir() / "Saved" / "Screenshots")) << "no pictures without -shot";
+
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample -shot");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	const auto MeanBrightness = [&Run](const std::string& Camera)
+	{
+		const std::vector<std::string> Lines =
+		    MatchingLines(Run.Output, "Capture PersistentLevel\\." + Camera + "\\.Capture: mean brightness ");
+		return Lines.size() == 1 ? std::stod(Lines[0].substr(Lines[0].rfind(' ') + 1)) : -1.0;
+	};
+	const double Lit = MeanBrightness("LitSpotCamera");
+	const double Shaded = MeanBrightness("ShadedSpotCamera");
+	EXPECT_GT(Lit, 0.5) << Run.Output;
+	EXPECT_GE(Shaded, 0.0) << Run.Output;
+	EXPECT_LT(Shaded, Lit / 2) << "the wall's shadow" << Run.Output;
+	for (const char* Picture : {"PlayerView.png", "LitSpotCamera_Capture.png", "ShadedSpotCamera_Capture.png"})
+	{
+		std::ifstream File(Project.Dir() / "Saved" / "Screenshots" / Picture, std::ios::binary);
+		std::string Signature(8, '\0');
+		File.read(Signature.data(), 8);
+		EXPECT_EQ(Signature, "\x89PNG\r\n\x1a\n") << Picture;
+	}
 }
 
 namespace

@@ -11,7 +11,23 @@ bool FRenderTargetDescription::operator==(const FRenderTargetDescription& Other)
 	return SizeX == Other.SizeX && SizeY == Other.SizeY && Format == Other.Format && ClearColor == Other.ClearColor && bSRGB == Other.bSRGB;
 }
 
-FTextureRenderTargetResource::FTextureRenderTargetResource(const FRenderTargetDescription& InDescription) : Description(InDescription) {}
+FTextureRenderTargetResource::FTextureRenderTargetResource(const FRenderTargetDescription& InDescription) : Description(InDescription)
+{
+	// Made here rather than at initialisation, so the game thread may ask for it at once and never
+	// reads it while the rendering thread writes it.
+	if (GetSizeX() > 0 && GetSizeY() > 0)
+	{
+		ETextureCreateFlags Flags = TexCreate_RenderTargetable | TexCreate_ShaderResource;
+		if (Description.bSRGB && RenderTargetPixelCodec::IsFixedPoint(Description.Format))
+		{
+			Flags |= TexCreate_SRGB;
+		}
+		TextureRHI = RHICreateTexture(FRHITextureCreateDesc::Create2D(TEXT("RenderTarget"), Description.SizeX, Description.SizeY,
+		                                                              RenderTargetPixelCodec::GetDevicePixelFormat(Description.Format))
+		                                  .SetFlags(Flags)
+		                                  .SetClearValue(Description.ClearColor));
+	}
+}
 
 const FRenderTargetDescription& FTextureRenderTargetResource::GetDescription() const
 {
@@ -41,18 +57,6 @@ FRHITexture* FTextureRenderTargetResource::GetRenderTargetTexture() const
 void FTextureRenderTargetResource::InitRHI(FRHICommandListImmediate& RHICmdList)
 {
 	StoredPixels.SetNumUninitialized(int32(GetSizeX() * GetSizeY()));
-	if (GetSizeX() > 0 && GetSizeY() > 0)
-	{
-		ETextureCreateFlags Flags = TexCreate_RenderTargetable | TexCreate_ShaderResource;
-		if (Description.bSRGB && RenderTargetPixelCodec::IsFixedPoint(Description.Format))
-		{
-			Flags |= TexCreate_SRGB;
-		}
-		TextureRHI = RHICreateTexture(FRHITextureCreateDesc::Create2D(TEXT("RenderTarget"), Description.SizeX, Description.SizeY,
-		                                                              RenderTargetPixelCodec::GetDevicePixelFormat(Description.Format))
-		                                  .SetFlags(Flags)
-		                                  .SetClearValue(Description.ClearColor));
-	}
 	Clear(RHICmdList);
 }
 

@@ -10,8 +10,8 @@
 class ENGINE_API FTextureResource : public FRenderResource
 {
 public:
-	// The device's copy of the texture: null without a device or before initialisation. Set and
-	// cleared on the rendering thread.
+	// The device's copy of the texture, null without a device: made with the resource on the game
+	// thread, released on the rendering thread.
 	FTextureRHIRef TextureRHI;
 
 	virtual uint32 GetSizeX() const = 0;

@@ -123,8 +123,9 @@ FLinearColor FSceneViewRenderer::ShadeSurface(const FSceneRayTracer::FHit& Hit) 
 	// Materials off draws the default grey surface.
 	const FMaterialRenderValues& Values =
 	    (View.ShowFlags.Materials ? Hit.Primitive->GetMaterial(Hit.MaterialIndex) : *FMaterialRenderProxy::GetDefault()).GetValues();
-	// Lighting off shows the base colour unlit. Global illumination, ambient occlusion, fog,
-	// reflections and post-processing have no effect here: only direct light reaches a surface.
+	// Lighting off shows the base colour unlit. Only direct light reaches a surface: the flags for
+	// global illumination, ambient occlusion, fog, reflections, translucency and post-processing
+	// (bloom, exposure, depth of field, motion blur, lens flares, anti-aliasing) change nothing here.
 	const FLinearColor Lit = View.ShowFlags.Lighting ? Values.BaseColor * GetIrradiance(Hit) : Values.BaseColor;
 	const FLinearColor Color = Lit + Values.EmissiveColor;
 	return FLinearColor(Color.R, Color.G, Color.B, 1.f);

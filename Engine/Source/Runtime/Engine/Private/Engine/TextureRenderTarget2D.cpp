@@ -1,10 +1,36 @@
 #include "Engine/TextureRenderTarget2D.h"
 
+#include "EngineLogs.h"
 #include "RenderingThread.h"
 #include "TextureResource.h"
 
 namespace
 {
+	bool FindRenderTargetFormat(EPixelFormat PixelFormat, ETextureRenderTargetFormat& OutFormat)
+	{
+		switch (PixelFormat)
+		{
+			case PF_B8G8R8A8:
+			case PF_R8G8B8A8:
+				OutFormat = RTF_RGBA8;
+				return true;
+			case PF_G8:
+				OutFormat = RTF_R8;
+				return true;
+			case PF_FloatRGBA:
+				OutFormat = RTF_RGBA16f;
+				return true;
+			case PF_A32B32G32R32F:
+				OutFormat = RTF_RGBA32f;
+				return true;
+			case PF_R32_FLOAT:
+				OutFormat = RTF_R32f;
+				return true;
+			default:
+				return false;
+		}
+	}
+
 	FRenderTargetDescription DescribeTarget(const UTextureRenderTarget2D& Target)
 	{
 		FRenderTargetDescription Description;
@@ -44,9 +70,18 @@ void UTextureRenderTarget2D::InitAutoFormat(uint32 InSizeX, uint32 InSizeY)
 	UpdateResource();
 }
 
-void UTextureRenderTarget2D::InitCustomFormat(uint32 InSizeX, uint32 InSizeY, ETextureRenderTargetFormat InFormat, bool bInForceLinearGamma)
+void UTextureRenderTarget2D::InitCustomFormat(uint32 InSizeX, uint32 InSizeY, EPixelFormat InOverrideFormat, bool bInForceLinearGamma)
 {
-	RenderTargetFormat = InFormat;
+	ETextureRenderTargetFormat Format;
+	if (FindRenderTargetFormat(InOverrideFormat, Format))
+	{
+		RenderTargetFormat = Format;
+	}
+	else
+	{
+		UE_LOG(LogEngine, Warning, TEXT("%s: no render target format stores pixel format %s; the target keeps its format"), *GetPathName(),
+		       GetPixelFormatString(InOverrideFormat));
+	}
 	bForceLinearGamma = bInForceLinearGamma;
 	InitAutoFormat(InSizeX, InSizeY);
 }

@@ -26,7 +26,8 @@ namespace EDynamicGlobalIlluminationMethod
 }
 
 // Post-processing of a view. A setting is used only when its bOverride_ flag is set; otherwise the
-// view keeps its own.
+// view keeps its own. The scene renderer here has no exposure and no global illumination, so none of
+// them changes its pictures.
 USTRUCT(BlueprintType)
 struct FPostProcessSettings
 {

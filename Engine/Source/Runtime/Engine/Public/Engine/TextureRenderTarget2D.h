@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/TextureRenderTarget.h"
+#include "PixelFormat.h"
 #include "TextureRenderTarget2D.generated.h"
 
 // The pixel formats a 2D render target can have.
@@ -56,8 +57,10 @@ public:
 	// Sets the size and builds the resource in the current format.
 	void InitAutoFormat(uint32 InSizeX, uint32 InSizeY);
 
-	// Sets the size and format and builds the resource; bForceLinearGamma keeps 8-bit colours linear.
-	void InitCustomFormat(uint32 InSizeX, uint32 InSizeY, ETextureRenderTargetFormat InFormat, bool bInForceLinearGamma);
+	// Sets the size and the format nearest the pixel format and builds the resource; a pixel format
+	// no render target format stores keeps the current one, with a warning. bInForceLinearGamma keeps
+	// 8-bit colours linear.
+	void InitCustomFormat(uint32 InSizeX, uint32 InSizeY, EPixelFormat InOverrideFormat, bool bInForceLinearGamma);
 
 	// Rebuilds the resource when a setting changed since it was built; then, when asked, clears it to
 	// ClearColor. Every command enqueued later sees the new resource.
