@@ -118,6 +118,20 @@ TEST_F(ContentLevelLoader, ALevelWithoutAGameModeLineLeavesTheProjectsChoice)
 	EXPECT_EQ(World->GetWorldSettings(), nullptr);
 }
 
+TEST_F(ContentLevelLoader, DefaultsGiveTheClassItsStartingValuesBeforeTheActorsAreMade)
+{
+	AContentTestActor* ClassDefaults = GetMutableDefault<AContentTestActor>();
+	LoadOrFail("Level\nDefaults /Script/ContentTestTypes.ContentTestActor\n\tSet Health=7\nEnd\n"
+	           "Actor Placed /Script/ContentTestTypes.ContentTestActor\nEnd\n");
+	const int32 Loaded = ClassDefaults->Health;
+	ClassDefaults->Health = 0;
+
+	EXPECT_EQ(Loaded, 7);
+	const AContentTestActor* Placed = Cast<AContentTestActor>(Objects.FindActor(TEXT("Placed")));
+	ASSERT_NE(Placed, nullptr);
+	EXPECT_EQ(Placed->Health, 7);
+}
+
 TEST_F(ContentLevelLoader, APlacedPawnCanWaitForThePlayer)
 {
 	LoadOrFail("Level\nActor Walker /Script/Engine.DefaultPawn\nSet AutoPossessPlayer=Player0\nEnd\n");
@@ -171,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Properties, ContentLevelLoaderError,
     testing::Values(
+        FLoaderErrorCase{"UnknownDefaultsClass", "Level\nDefaults /Script/Engine.NoSuchThing\nEnd\n",
+                         "Content/Maps/Test.level:2: Defaults '/Script/Engine.NoSuchThing': unknown class '/Script/Engine.NoSuchThing'"},
+        FLoaderErrorCase{"UnknownDefaultsProperty", "Level\nDefaults /Script/ContentTestTypes.ContentTestActor\nSet Helth=3\nEnd\n",
+                         "Content/Maps/Test.level:3: Defaults '/Script/ContentTestTypes.ContentTestActor': unknown property 'Helth' on "
+                         "class ContentTestActor"},
         FLoaderErrorCase{"UnknownActorProperty", "Level\nActor A /Script/ContentTestTypes.ContentTestActor\nSet Helth=3\nEnd\n",
                          "Content/Maps/Test.level:3: Actor 'A': unknown property 'Helth' on class ContentTestActor"},
         FLoaderErrorCase{

@@ -37,7 +37,7 @@ Bind Station.Predictor.OnChanged Listener.Receive
 At 20 Call Second = Station.Predictor.PredictWeather(DayOfYear=@First.Temperature, Other=@First)
 At 10 Call First = Station.Predictor.PredictWeather(DayOfYear=172, Label="x, y")
 At 10 Call Station.Reset()
-At 0 Input IA_Move Triggered (X=1,Y=0)
+At 0 Input LeftMouseButton Pressed (X=1,Y=0)
 )LEVEL";
 
 	FLevelDescription ParseGood()
@@ -156,9 +156,9 @@ TEST(ContentLevelParser, KeepsInputEvents)
 	const FLevelDescription Level = ParseGood();
 	ASSERT_FALSE(Level.Timeline.IsEmpty());
 	const FTimelineEntryDescription& Input = Level.Timeline[0];
-	EXPECT_EQ(Utf8(Input.ActionName), "IA_Move");
-	EXPECT_EQ(Utf8(Input.EventName), "Triggered");
-	EXPECT_EQ(Utf8(Input.InputValue), "(X=1,Y=0)");
+	EXPECT_EQ(Utf8(Input.InputName), "LeftMouseButton");
+	EXPECT_EQ(Utf8(Input.InputEvent), "Pressed");
+	EXPECT_EQ(Utf8(Input.InputPosition), "(X=1,Y=0)");
 	EXPECT_EQ(Input.Line, 28);
 }
 
@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Content/Maps/Test.level:3: Actor 'A' is still open: close it with 'End' first"},
         FLevelErrorCase{"ActorNotClosed", "Level\nActor A /Script/Engine.Actor\n  Component C /Script/Engine.SceneComponent\n",
                         "Content/Maps/Test.level:3: Actor 'A' component 'C' is not closed with 'End'"},
-        FLevelErrorCase{"EndWithoutBlock", "Level\nEnd\n", "Content/Maps/Test.level:2: 'End' without an open 'Actor' or 'Component'"},
+        FLevelErrorCase{"EndWithoutBlock", "Level\nEnd\n",
+                        "Content/Maps/Test.level:2: 'End' without an open 'Actor', 'Component' or 'Defaults'"},
         FLevelErrorCase{"EndWithWords", "Level\nActor A /Script/Engine.Actor\nEnd Actor\n",
                         "Content/Maps/Test.level:3: 'End' takes no words"},
         FLevelErrorCase{"ComponentOutsideActor", "Level\nComponent C /Script/Engine.SceneComponent\n",
@@ -292,6 +293,18 @@ INSTANTIATE_TEST_SUITE_P(
         FLevelErrorCase{"FramesBeyondTheCounter", "Level\nFrames 2147483647\n",
                         "Content/Maps/Test.level:2: Frames: 2147483647 is more than a level can play; give at most 5184000 frames (a "
                         "day at 60 frames a second)"},
+        FLevelErrorCase{"DefaultsWithoutClass", "Level\nDefaults\nEnd\n",
+                        "Content/Maps/Test.level:2: write it as 'Defaults <ClassPath>', such as 'Defaults "
+                        "/Script/Kelvoda.KELPlayerController'"},
+        FLevelErrorCase{
+            "DefaultsTakeOnlySet", "Level\nDefaults /Script/Engine.Actor\nLocation (X=0,Y=0,Z=0)\nEnd\n",
+            "Content/Maps/Test.level:3: 'Location' inside Defaults '/Script/Engine.Actor': class defaults take only 'Set' lines"},
+        FLevelErrorCase{"ActorInsideDefaults", "Level\nDefaults /Script/Engine.Actor\nActor A /Script/Engine.Actor\n",
+                        "Content/Maps/Test.level:3: Defaults '/Script/Engine.Actor' is still open: close it with 'End' first"},
+        FLevelErrorCase{"DefaultsNotClosed", "Level\nDefaults /Script/Engine.Actor\nSet bHidden=True\n",
+                        "Content/Maps/Test.level:2: Defaults '/Script/Engine.Actor' is not closed with 'End'"},
+        FLevelErrorCase{"AtInsideDefaults", "Level\nDefaults /Script/Engine.Actor\nAt 1 Call A.F()\n",
+                        "Content/Maps/Test.level:3: 'At' inside Defaults '/Script/Engine.Actor': close the defaults with 'End' first"},
         FLevelErrorCase{"FramesInsideActor", "Level\nActor A /Script/Engine.Actor\nFrames 10\n",
                         "Content/Maps/Test.level:3: 'Frames' inside Actor 'A': close the actor with 'End' first"},
         FLevelErrorCase{"GameModeTwice", "Level\nGameMode /Script/Engine.GameModeBase\nGameMode /Script/Engine.GameModeBase\n",
@@ -362,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Content/Maps/Test.level:3: Call 'day': the result name is already used on line 2"},
         FLevelErrorCase{"ResultNameThriceOutOfFrameOrder", "Level\nAt 3 Call Day = A.F()\nAt 2 Call Day = A.G()\nAt 1 Call Day = A.H()\n",
                         "Content/Maps/Test.level:4: Call 'Day': the result name is already used on line 2"},
-        FLevelErrorCase{"InputTooShort", "Level\nAt 1 Input IA_Move\n",
-                        "Content/Maps/Test.level:2: At: write it as 'At <Frame> Input <Action> <Event> [<Value>]'"},
+        FLevelErrorCase{"InputTooShort", "Level\nAt 1 Input LeftMouseButton\n",
+                        "Content/Maps/Test.level:2: At: write it as 'At <Frame> Input <Input> <Event> [(X=<Pixels>,Y=<Pixels>)]'"},
         FLevelErrorCase{"AtInsideActor", "Level\nActor A /Script/Engine.Actor\nAt 1 Call A.F()\n",
                         "Content/Maps/Test.level:3: 'At' inside Actor 'A': close the actor with 'End' first"}),
     [](const testing::TestParamInfo<FLevelErrorCase>& Info) { return std::string(Info.param.Name); });

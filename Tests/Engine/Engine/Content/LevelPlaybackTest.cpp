@@ -73,13 +73,13 @@ TEST_P(ContentLevelPlaybackFrames, PrefersTheCommandLineThenTheLevelThenTheLastE
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentLevelPlaybackFrames,
-    testing::Values(FFramesCase{"CommandLine", "Level\nFrames 30\n", true, 7, 7},
-                    FFramesCase{"CommandLineZero", "Level\nFrames 30\n", true, 0, 0},
-                    FFramesCase{"Level", "Level\nFrames 30\n", false, 0, 30},
-                    FFramesCase{"LastEntry",
-                                "Level\nActor A /Script/Engine.Actor\nEnd\nAt 12 Input IA_Jump Started\nAt 4 Input IA_Jump Completed\n",
-                                false, 0, 12},
-                    FFramesCase{"Nothing", "Level\n", false, 0, 0}),
+    testing::Values(
+        FFramesCase{"CommandLine", "Level\nFrames 30\n", true, 7, 7}, FFramesCase{"CommandLineZero", "Level\nFrames 30\n", true, 0, 0},
+        FFramesCase{"Level", "Level\nFrames 30\n", false, 0, 30},
+        FFramesCase{"LastEntry",
+                    "Level\nActor A /Script/Engine.Actor\nEnd\nAt 12 Input LeftMouseButton Released\nAt 4 Input LeftMouseButton Pressed\n",
+                    false, 0, 12},
+        FFramesCase{"Nothing", "Level\n", false, 0, 0}),
     [](const testing::TestParamInfo<FFramesCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContentLevelPlayback, RefusesEntriesBeyondTheLastFrame)
@@ -102,11 +102,24 @@ TEST_F(ContentLevelPlayback, RefusesMoreFramesThanTheLoopPlays)
 	          "Content/Maps/Test.level: 5184001 frames cannot be played: play at most 5184000 frames (a day at 60 frames a second)");
 }
 
-TEST_F(ContentLevelPlayback, RefusesInputEventsForNow)
+TEST_F(ContentLevelPlayback, RefusesInputBeyondTheLastFrame)
 {
-	LoadOrFail(Ticker + "At 1 Input IA_Move Triggered (X=1,Y=0)\n");
+	LoadOrFail(Ticker + "At 9 Input Cursor Moved (X=1,Y=0)\n");
 	FContentError Error;
-	EXPECT_FALSE(FLevelPlayback::CheckPlayable(Timeline, 10, Error));
-	EXPECT_EQ(Utf8(Error.ToString()), "Content/Maps/Test.level:6: Input 'IA_Move Triggered': playing input events is not supported yet; "
-	                                  "remove the line to play the level");
+	EXPECT_TRUE(FLevelPlayback::CheckPlayable(Timeline, 9, Error));
+	EXPECT_FALSE(FLevelPlayback::CheckPlayable(Timeline, 8, Error));
+	EXPECT_EQ(
+	    Utf8(Error.ToString()),
+	    "Content/Maps/Test.level:6: Input 'Cursor Moved (X=1,Y=0)' at frame 9 lies beyond the 8 frames played; play more with -frames=N");
+}
+
+TEST_F(ContentLevelPlayback, InputWithoutAPlayerStopsPlayNamingTheLine)
+{
+	LoadOrFail(Ticker + "At 2 Input LeftMouseButton Pressed\n");
+	FContentError Error;
+	TArray<FString> Lines;
+	EXPECT_FALSE(FLevelPlayback::Play(
+	    World, Timeline, 3, [&Lines](const FString& Line) { Lines.Add(Line); }, Error));
+	EXPECT_EQ(Utf8(Error.ToString()), "Content/Maps/Test.level:6: Input 'LeftMouseButton Pressed': the level has no player to take it; "
+	                                  "input goes to the first player controller, which the game mode makes when play begins");
 }

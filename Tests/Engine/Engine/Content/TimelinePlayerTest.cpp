@@ -113,11 +113,11 @@ TEST_F(ContentTimelinePlayer, ReportsFunctionsWithoutResultAndCallsThem)
 
 TEST_F(ContentTimelinePlayer, KeepsInputEventsApartFromCalls)
 {
-	LoadOrFail(Tester + "At 4 Input IA_Move Triggered (X=1,Y=0)\nAt 2 Call A.T.Touch()\n");
+	LoadOrFail(Tester + "At 4 Input Touch1 Pressed (X=1,Y=0)\nAt 2 Call A.T.Touch()\n");
 	ASSERT_EQ(Timeline.Inputs.Num(), 1);
 	EXPECT_EQ(Timeline.Inputs[0].Frame, 4);
-	EXPECT_EQ(Utf8(Timeline.Inputs[0].ActionName), "IA_Move");
-	EXPECT_EQ(Utf8(Timeline.Inputs[0].Value), "(X=1,Y=0)");
+	EXPECT_EQ(Utf8(Timeline.Inputs[0].Description), "Touch1 Pressed (X=1,Y=0)");
+	EXPECT_EQ(Timeline.Inputs[0].Position, FVector2D(1.0, 0.0));
 	EXPECT_EQ(Timeline.Calls.Num(), 1);
 	EXPECT_EQ(Timeline.LastEntryFrame(), 4);
 }

@@ -121,6 +121,28 @@ TEST_F(KelvodaGameSample, LoadsTheStartupAssetsAndPlaysTheResearchStation)
 	EXPECT_EQ(Run.Output.find("Antlers"), std::string::npos) << "Antlers is not loaded before play\n" << Run.Output;
 }
 
+// A short click that walks around the wall, a long press that steers, a tap with the first finger.
+TEST_F(KelvodaGameSample, WalksThePlayersPawnByClickHoldAndTouch)
+{
+	const FRunResult Run = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	for (const char* Expected : {"[frame 5] Input LeftMouseButton Pressed (X=640,Y=660)", "[frame 7] Input LeftMouseButton Released",
+	                             "[frame 65] Input LeftMouseButton Pressed (X=1040,Y=360)",
+	                             "[frame 100] Input Touch1 Pressed (X=640,Y=560)", "[frame 102] Input Touch1 Released"})
+	{
+		EXPECT_NE(Run.Output.find(Expected), std::string::npos) << Expected << "\n" << Run.Output;
+	}
+	// Two short presses, two effects; the long press leaves none.
+	EXPECT_EQ(MatchingLines(Run.Output, R"(FX_Cursor runs for 0\.5 s at )").size(), 2u) << Run.Output;
+	// Past the wall's end at Y=200, then at the clicked point (-150, 0) behind it, then steered toward +Y.
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 20\] Player\.K2_GetActorLocation -> X=[-0-9.e]+ Y=2[0-9][0-9]\.)").size(), 1u)
+	    << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 50\] Player\.K2_GetActorLocation -> X=-15[01]\.[0-9]+ Y=[-0-9.e]+ )").size(), 1u)
+	    << Run.Output;
+	EXPECT_EQ(MatchingLines(Run.Output, R"(\[frame 95\] Player\.K2_GetActorLocation -> X=-15[01]\.[0-9]+ Y=[34][0-9][0-9]\.)").size(), 1u)
+	    << Run.Output;
+}
+
 TEST_F(KelvodaGameSample, PrintsTheCapturesBrightnessAndWithShotWritesThePictures)
 {
 	const FRunResult Plain = RunGame(Quote(Project.ProjectFile()) + " /Game/Maps/Sample");
@@ -215,7 +237,9 @@ static const std::string UnknownFieldLevel = "Level\n" + std::string(StationActo
                                              "PreviousHumidity=65.0, PreviousDewPoint=11.0, PreviousWind=4.0, PreviousPrecipitation=0.0)\n";
 static const std::string LateLevel =
     "Level\nFrames 5\n" + std::string(StationActor) + "At 9 Call Day1 = Station.Predictor.PredictWeather(" + Day1Arguments + ")\n";
-static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input IA_Move Triggered (X=1,Y=0)\n";
+static const std::string MissingMappingContextLevel =
+    "Level\nDefaults /Script/Kelvoda.KELPlayerController\n\tSet DefaultMappingContext=/Game/Input/IMC_Missing.IMC_Missing\nEnd\n";
+static const std::string InputLevel = "Level\n" + std::string(StationActor) + "At 1 Input LeftMuseButton Pressed (X=1,Y=0)\n";
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, KelvodaGameBadInput,
                          testing::Values(FBadInputCase{"NoArguments", nullptr, "{none}", 2, "no project file given"},
@@ -276,8 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
         FBadInputCase{
             "BeyondTheFrames", LateLevel.c_str(), "/Game/Maps/Bad", 1,
             "Content/Maps/Bad.level:7: Call 'Day1 = Station.Predictor.PredictWeather' at frame 9 lies beyond the 5 frames played"},
-        FBadInputCase{"InputEvents", InputLevel.c_str(), "/Game/Maps/Bad", 1,
-                      "Content/Maps/Bad.level:6: Input 'IA_Move Triggered': playing input events is not supported yet"}),
+        FBadInputCase{"MissingMappingContext", MissingMappingContextLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:3: Defaults '/Script/Kelvoda.KELPlayerController': property 'DefaultMappingContext': no "
+                      "object is at '/Game/Input/IMC_Missing.IMC_Missing'"},
+        FBadInputCase{"UnknownInput", InputLevel.c_str(), "/Game/Maps/Bad", 1,
+                      "Content/Maps/Bad.level:6: Input 'LeftMuseButton Pressed': 'LeftMuseButton' is not an input; write "
+                      "LeftMouseButton, RightMouseButton, MiddleMouseButton, Cursor or Touch1 to Touch10"}),
     [](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(KelvodaGameBadProject, MissingProjectFileExitsNonZero)

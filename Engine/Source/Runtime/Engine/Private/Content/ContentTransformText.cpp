@@ -93,6 +93,18 @@ bool FContentTransformText::ParseRotator(const FString& Text, FRotator& OutRotat
 	return true;
 }
 
+bool FContentTransformText::ParseVector2D(const FString& Text, FVector2D& OutVector, FString& OutProblem)
+{
+	static const TCHAR* const Names[] = {TEXT("X"), TEXT("Y")};
+	double Values[2] = {};
+	if (!ParseFields(Text, Names, 2, Values, OutProblem))
+	{
+		return false;
+	}
+	OutVector = FVector2D(Values[0], Values[1]);
+	return true;
+}
+
 bool FContentTransformText::ParseNumber(const FString& Text, double& OutValue)
 {
 	std::string Ascii;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Content/ActorDescription.h"
+#include "Content/ClassDefaultsDescription.h"
 #include "Content/DelegateBindingDescription.h"
 #include "Content/ObjectDescription.h"
 #include "Content/TimelineEntryDescription.h"
@@ -19,6 +20,7 @@ struct FLevelDescription
 	FString GameModeClassPath;
 	int32 GameModeLine = 0;
 
+	TArray<FClassDefaultsDescription> ClassDefaults;
 	TArray<FActorDescription> Actors;
 	TArray<FObjectDescription> Objects;
 	TArray<FDelegateBindingDescription> Bindings;

@@ -32,6 +32,13 @@ namespace
 				NumComponents += Actor.Components.Num();
 			}
 			Objects.Reserve(Level.Actors.Num(), NumComponents);
+			for (const FClassDefaultsDescription& Defaults : Level.ClassDefaults)
+			{
+				if (!SetClassDefaults(Defaults))
+				{
+					return false;
+				}
+			}
 			for (const FActorDescription& Actor : Level.Actors)
 			{
 				if (!SpawnActor(Actor))
@@ -73,6 +80,20 @@ namespace
 		{
 			Error = FContentError::At(Level.File, Line, Message);
 			return false;
+		}
+
+		// Before anything is spawned, so that the level's own objects start from them too. They stay for
+		// the rest of the run, as a loaded Blueprint's defaults do.
+		bool SetClassDefaults(const FClassDefaultsDescription& Defaults)
+		{
+			const FString Place = FString::Printf(TEXT("Defaults '%s'"), *Defaults.ClassPath);
+			FString Problem;
+			UClass* Class = FLevelLoader::FindClass(Defaults.ClassPath, UObject::StaticClass(), TEXT("a class"), Problem);
+			if (!Class)
+			{
+				return Fail(Defaults.Line, FString::Printf(TEXT("%s: %s"), *Place, *Problem));
+			}
+			return FContentPropertyWriter::Apply(Class->GetDefaultObject(), Defaults.Properties, Level.File, Place, Error);
 		}
 
 		// The level's game mode goes into the world's settings, which the world reads when play starts.

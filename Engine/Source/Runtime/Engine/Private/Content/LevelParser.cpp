@@ -33,9 +33,10 @@ namespace
 					return false;
 				}
 			}
-			if (Actor)
+			if (Actor || Defaults)
 			{
-				return Fail(Component ? Component->Line : Actor->Line, FString::Printf(TEXT("%s is not closed with 'End'"), *Place()));
+				const int32 OpenLine = Defaults ? Defaults->Line : Component ? Component->Line : Actor->Line;
+				return Fail(OpenLine, FString::Printf(TEXT("%s is not closed with 'End'"), *Place()));
 			}
 			return FinishTimeline();
 		}
@@ -46,6 +47,7 @@ namespace
 		FContentError& Error;
 		FActorDescription* Actor = nullptr;
 		FComponentDescription* Component = nullptr;
+		FClassDefaultsDescription* Defaults = nullptr;
 
 		// Hashed, so that a level of many actors is read in linear time.
 		TMap<FString, int32> ActorLines;
@@ -64,6 +66,10 @@ namespace
 
 		FString Place() const
 		{
+			if (Defaults)
+			{
+				return FString::Printf(TEXT("Defaults '%s'"), *Defaults->ClassPath);
+			}
 			if (Component)
 			{
 				return FString::Printf(TEXT("Actor '%s' component '%s'"), *Actor->Name, *Component->Name);
@@ -78,7 +84,8 @@ namespace
 			{
 				return Fail(Line.Line, TEXT("'Level' is given twice"));
 			}
-			if (Keyword.Equals(TEXT("Actor")) || Keyword.Equals(TEXT("Component")) || Keyword.Equals(TEXT("End")))
+			if (Keyword.Equals(TEXT("Actor")) || Keyword.Equals(TEXT("Component")) || Keyword.Equals(TEXT("Defaults")) ||
+			    Keyword.Equals(TEXT("End")))
 			{
 				return Block(Line);
 			}
@@ -100,6 +107,14 @@ namespace
 			if (Line.Keyword.Equals(TEXT("End")))
 			{
 				return End(Line);
+			}
+			if (Defaults)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s is still open: close it with 'End' first"), *Place()));
+			}
+			if (Line.Keyword.Equals(TEXT("Defaults")))
+			{
+				return OpenDefaults(Line);
 			}
 			FString Name;
 			FString ClassPath;
@@ -130,6 +145,26 @@ namespace
 			}
 			OutName = Words[0];
 			OutClassPath = Words[1];
+			return true;
+		}
+
+		bool OpenDefaults(const FContentStatement& Line)
+		{
+			if (Actor)
+			{
+				return Fail(Line.Line, FString::Printf(TEXT("%s is still open: close it with 'End' first"), *Place()));
+			}
+			TArray<FString> Words;
+			FString Problem;
+			FContentTokenizer::SplitWords(Line.Rest, Words, Problem);
+			if (Words.Num() != 1 || !Words[0].StartsWith(TEXT("/")) || !Words[0].Contains(TEXT(".")))
+			{
+				return Fail(Line.Line, TEXT("write it as 'Defaults <ClassPath>', such as 'Defaults /Script/Kelvoda.KELPlayerController'"));
+			}
+			FClassDefaultsDescription& NewDefaults = Level.ClassDefaults.AddDefaulted_GetRef();
+			NewDefaults.Line = Line.Line;
+			NewDefaults.ClassPath = Words[0];
+			Defaults = &NewDefaults;
 			return true;
 		}
 
@@ -183,7 +218,11 @@ namespace
 			{
 				return Fail(Line.Line, TEXT("'End' takes no words"));
 			}
-			if (Component)
+			if (Defaults)
+			{
+				Defaults = nullptr;
+			}
+			else if (Component)
 			{
 				Component = nullptr;
 			}
@@ -193,7 +232,7 @@ namespace
 			}
 			else
 			{
-				return Fail(Line.Line, TEXT("'End' without an open 'Actor' or 'Component'"));
+				return Fail(Line.Line, TEXT("'End' without an open 'Actor', 'Component' or 'Defaults'"));
 			}
 			return true;
 		}
@@ -212,6 +251,15 @@ namespace
 
 		bool Member(const FContentStatement& Line)
 		{
+			if (Defaults)
+			{
+				if (!Line.Keyword.Equals(TEXT("Set")))
+				{
+					return Fail(Line.Line,
+					            FString::Printf(TEXT("'%s' inside %s: class defaults take only 'Set' lines"), *Line.Keyword, *Place()));
+				}
+				return Set(Line, Defaults->Properties);
+			}
 			if (!Actor)
 			{
 				return Fail(Line.Line, FString::Printf(TEXT("'%s' outside an actor: it belongs between 'Actor' and 'End'"), *Line.Keyword));
@@ -332,9 +380,10 @@ namespace
 
 		bool LevelWide(const FContentStatement& Line)
 		{
-			if (Actor)
+			if (Actor || Defaults)
 			{
-				return Fail(Line.Line, FString::Printf(TEXT("'%s' inside %s: close the actor with 'End' first"), *Line.Keyword, *Place()));
+				return Fail(Line.Line, FString::Printf(TEXT("'%s' inside %s: close the %s with 'End' first"), *Line.Keyword, *Place(),
+				                                       Defaults ? TEXT("defaults") : TEXT("actor")));
 			}
 			if (Line.Keyword.Equals(TEXT("Frames")))
 			{

@@ -1,5 +1,6 @@
 #include "Content/LevelPlayback.h"
 
+#include "Content/TimelineInputPlayer.h"
 #include "Content/TimelinePlayer.h"
 #include "Engine/World.h"
 #include "Misc/App.h"
@@ -21,14 +22,16 @@ bool FLevelPlayback::CheckPlayable(const FLevelTimeline& Timeline, int32 Frames,
 		    Timeline.File, 0, FString::Printf(TEXT("%d frames cannot be played: play %s"), Frames, *FPlayableLevel::DescribeMaxFrames()));
 		return false;
 	}
-	if (!Timeline.Inputs.IsEmpty())
+	for (const FTimelineInput& Input : Timeline.Inputs)
 	{
-		const FTimelineInput& Input = Timeline.Inputs[0];
-		OutError = FContentError::At(
-		    Timeline.File, Input.Line,
-		    FString::Printf(TEXT("Input '%s %s': playing input events is not supported yet; remove the line to play the level"),
-		                    *Input.ActionName, *Input.EventName));
-		return false;
+		if (Input.Frame > Frames)
+		{
+			OutError =
+			    FContentError::At(Timeline.File, Input.Line,
+			                      FString::Printf(TEXT("Input '%s' at frame %d lies beyond the %d frames played; play more with -frames=N"),
+			                                      *Input.Description, Input.Frame, Frames));
+			return false;
+		}
 	}
 	for (const FTimelineCall& Call : Timeline.Calls)
 	{
@@ -49,7 +52,8 @@ bool FLevelPlayback::Play(UWorld* World, const FLevelTimeline& Timeline, int32 F
 {
 	constexpr float FrameSeconds = 1.0f / float(FramesPerSecond);
 	World->BeginPlay();
-	FTimelinePlayer Player(Timeline);
+	FTimelinePlayer Player(Timeline, [World](const FTimelineInput& Input, FString& OutProblem)
+	                       { return FTimelineInputPlayer::Deliver(World, Input, OutProblem); });
 	for (int32 Frame = 0; Frame <= Frames; ++Frame)
 	{
 		if (Frame > 0)

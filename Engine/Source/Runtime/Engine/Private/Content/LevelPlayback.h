@@ -10,7 +10,8 @@ class UWorld;
 
 // Plays a loaded level headless: begins play, then ticks the world a fixed number of frames at 60
 // steps a second. Each timeline call runs right after the tick of its frame, so it sees that frame's
-// state; frame 0 runs right after begin play, before the first tick. Game thread only.
+// state; frame 0 runs right after begin play, before the first tick. Input events go to the first
+// player, whose controller acts on them in the next tick. Game thread only.
 class ENGINE_API FLevelPlayback
 {
 public:
@@ -20,8 +21,7 @@ public:
 	// last timeline entry.
 	static int32 FramesToPlay(const FLevelTimeline& Timeline, bool bHasCommandLineFrames, int32 CommandLineFrames);
 
-	// False with the error when an entry lies beyond the frames played, or the timeline holds input
-	// events, which cannot be played yet.
+	// False with the error when an entry lies beyond the frames played.
 	static bool CheckPlayable(const FLevelTimeline& Timeline, int32 Frames, FContentError& OutError);
 
 	// Begins play in World and plays Frames frames; each call's printed line goes to OnLine as it

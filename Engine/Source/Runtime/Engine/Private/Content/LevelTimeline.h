@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InputCoreTypes.h"
+#include "Math/Vector2D.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 class UObject;
@@ -38,14 +40,39 @@ struct FTimelineCall
 	TArray<FTimelineArgument> Arguments;
 };
 
-// An input event of the timeline; kept for when input is played.
+// An input event of the timeline, for the first player: a mouse button, the cursor or a finger.
 struct FTimelineInput
 {
+	enum class EDevice : uint8
+	{
+		MouseButton,
+		Cursor,
+		Finger,
+	};
+
+	enum class EEvent : uint8
+	{
+		Pressed,
+		Released,
+		Moved,
+	};
+
 	int32 Line = 0;
 	int32 Frame = 0;
-	FString ActionName;
-	FString EventName;
-	FString Value;
+
+	// "LeftMouseButton Pressed (X=640,Y=360)", as written.
+	FString Description;
+
+	EDevice Device = EDevice::MouseButton;
+	EEvent Event = EEvent::Pressed;
+	// The button's or the finger's key.
+	FKey Key;
+	int32 FingerIndex = 0;
+
+	// In screen pixels from the top left corner; without one a button acts where the cursor is and
+	// a finger lifts where it last touched.
+	bool bHasPosition = false;
+	FVector2D Position = FVector2D::ZeroVector;
 };
 
 // What a loaded level plays: its calls and input events in play order (by frame, then by line).

@@ -23,10 +23,10 @@ struct FTimelineEntryDescription
 	FString FunctionName;
 	TArray<FCallArgumentDescription> Arguments;
 
-	// Input: "Action Event [Value]".
-	FString ActionName;
-	FString EventName;
-	FString InputValue;
+	// Input: "<Input> <Event> [<Position>]", as written.
+	FString InputName;
+	FString InputEvent;
+	FString InputPosition;
 
 	// "Day1 = Station.Predictor.PredictWeather", or without "Day1 = " when unnamed.
 	FString DescribeCall() const;

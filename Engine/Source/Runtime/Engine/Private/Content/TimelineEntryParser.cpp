@@ -122,12 +122,12 @@ namespace
 		}
 		if (Words.Num() < 2 || Words.Num() > 3)
 		{
-			OutProblem = TEXT("write it as 'At <Frame> Input <Action> <Event> [<Value>]'");
+			OutProblem = TEXT("write it as 'At <Frame> Input <Input> <Event> [(X=<Pixels>,Y=<Pixels>)]'");
 			return false;
 		}
-		OutEntry.ActionName = Words[0];
-		OutEntry.EventName = Words[1];
-		OutEntry.InputValue = Words.Num() == 3 ? Words[2] : FString();
+		OutEntry.InputName = Words[0];
+		OutEntry.InputEvent = Words[1];
+		OutEntry.InputPosition = Words.Num() == 3 ? Words[2] : FString();
 		return true;
 	}
 }

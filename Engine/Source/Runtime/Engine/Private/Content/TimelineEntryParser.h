@@ -4,7 +4,7 @@
 #include "Content/TimelineEntryDescription.h"
 
 // Reads the text after "At": "<Frame> Call [<Result> =] <Target>.<Function>(<Name>=<Value>, ...)"
-// or "<Frame> Input <Action> <Event> [<Value>]".
+// or "<Frame> Input <Input> <Event> [(X=<Pixels>,Y=<Pixels>)]".
 class ENGINE_API FTimelineEntryParser
 {
 public:

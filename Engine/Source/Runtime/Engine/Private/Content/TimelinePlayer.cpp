@@ -10,36 +10,76 @@
 
 namespace
 {
-	// The calls are in play order, so a frame's calls follow each other: found without walking the others.
-	int32 FirstCallOfFrame(const TArray<FTimelineCall>& Calls, int32 Frame)
+	// The entries are in play order, so a frame's entries follow each other: found without walking the others.
+	template <typename EntryType>
+	int32 FirstOfFrame(const TArray<EntryType>& Entries, int32 Frame)
 	{
-		const FTimelineCall* const First = Calls.GetData();
-		const FTimelineCall* const Found =
-		    std::lower_bound(First, First + Calls.Num(), Frame, [](const FTimelineCall& Call, int32 Value) { return Call.Frame < Value; });
+		const EntryType* const First = Entries.GetData();
+		const EntryType* const Found =
+		    std::lower_bound(First, First + Entries.Num(), Frame, [](const EntryType& Entry, int32 Value) { return Entry.Frame < Value; });
 		return int32(Found - First);
+	}
+
+	template <typename EntryType>
+	bool IsOfFrame(const TArray<EntryType>& Entries, int32 Index, int32 Frame)
+	{
+		return Index < Entries.Num() && Entries[Index].Frame == Frame;
 	}
 }
 
-FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline) : Timeline(InTimeline)
+FTimelinePlayer::FTimelinePlayer(const FLevelTimeline& InTimeline, FInputSink InInputSink)
+    : Timeline(InTimeline), InputSink(MoveTemp(InInputSink))
 {
 	Results.SetNum(Timeline.Calls.Num());
 }
 
 bool FTimelinePlayer::RunFrame(int32 Frame, TArray<FString>& OutLines, FContentError& OutError)
 {
-	for (int32 Index = FirstCallOfFrame(Timeline.Calls, Frame); Index < Timeline.Calls.Num() && Timeline.Calls[Index].Frame == Frame;
-	     ++Index)
+	int32 CallIndex = FirstOfFrame(Timeline.Calls, Frame);
+	int32 InputIndex = FirstOfFrame(Timeline.Inputs, Frame);
+	while (IsOfFrame(Timeline.Calls, CallIndex, Frame) || IsOfFrame(Timeline.Inputs, InputIndex, Frame))
 	{
-		const FTimelineCall& Call = Timeline.Calls[Index];
+		const bool bCallFirst =
+		    IsOfFrame(Timeline.Calls, CallIndex, Frame) &&
+		    (!IsOfFrame(Timeline.Inputs, InputIndex, Frame) || Timeline.Calls[CallIndex].Line < Timeline.Inputs[InputIndex].Line);
 		FString Line;
 		FString Problem;
-		if (!RunCall(Index, Line, Problem))
+		if (bCallFirst)
 		{
-			OutError = FContentError::At(Timeline.File, Call.Line, FString::Printf(TEXT("Call '%s': %s"), *Call.Description, *Problem));
-			return false;
+			const FTimelineCall& Call = Timeline.Calls[CallIndex];
+			if (!RunCall(CallIndex++, Line, Problem))
+			{
+				OutError = FContentError::At(Timeline.File, Call.Line, FString::Printf(TEXT("Call '%s': %s"), *Call.Description, *Problem));
+				return false;
+			}
+		}
+		else
+		{
+			const FTimelineInput& Input = Timeline.Inputs[InputIndex++];
+			if (!RunInput(Input, Line, Problem))
+			{
+				OutError =
+				    FContentError::At(Timeline.File, Input.Line, FString::Printf(TEXT("Input '%s': %s"), *Input.Description, *Problem));
+				return false;
+			}
 		}
 		OutLines.Add(Line);
 	}
+	return true;
+}
+
+bool FTimelinePlayer::RunInput(const FTimelineInput& Input, FString& OutLine, FString& OutProblem)
+{
+	if (!InputSink)
+	{
+		OutProblem = TEXT("nothing here takes input");
+		return false;
+	}
+	if (!InputSink(Input, OutProblem))
+	{
+		return false;
+	}
+	OutLine = FString::Printf(TEXT("[frame %d] Input %s"), Input.Frame, *Input.Description);
 	return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Content/TimelineResolver.h"
 
 #include "Content/ContentPropertyWriter.h"
+#include "Content/TimelineInputResolver.h"
 #include "UObject/ScriptCall.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
@@ -213,7 +214,15 @@ bool FTimelineResolver::Resolve(const FLevelDescription& Level, const FLevelObje
 	{
 		if (Entry.Kind == ETimelineEntryKind::Input)
 		{
-			OutTimeline.Inputs.Add({Entry.Line, Entry.Frame, Entry.ActionName, Entry.EventName, Entry.InputValue});
+			FString Problem;
+			FTimelineInput Input;
+			if (!FTimelineInputResolver::Resolve(Entry, Input, Problem))
+			{
+				OutError = FContentError::At(Level.File, Entry.Line,
+				                             FString::Printf(TEXT("Input '%s %s': %s"), *Entry.InputName, *Entry.InputEvent, *Problem));
+				return false;
+			}
+			OutTimeline.Inputs.Add(Input);
 			continue;
 		}
 		FString Problem;
