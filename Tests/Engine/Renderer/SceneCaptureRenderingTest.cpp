@@ -303,3 +303,37 @@ TEST_F(SceneCaptureRenderingTest, TheDevicesCopyOfTheTargetHoldsWhatWasCaptured)
 
 	EXPECT_EQ(OnDevice, ReadTarget(Capture));
 }
+
+// A glowing square over the image's left half, captured into a target cleared to dark blue.
+TEST_F(SceneCaptureRenderingTest, TheCompositeModeSaysHowACaptureMeetsWhatTheTargetHolds)
+{
+	struct FCase
+	{
+		const char* Name;
+		ESceneCaptureCompositeMode Mode;
+		FLinearColor Drawn;
+		FLinearColor Undrawn;
+	};
+	const FLinearColor Blue(0.f, 0.f, 0.25f, 1.f);
+	const FLinearColor Red(0.5f, 0.f, 0.f, 1.f);
+	const FCase Cases[] = {
+	    {"overwrite", SCCM_Overwrite, Red, FLinearColor::Black},
+	    {"additive", SCCM_Additive, FLinearColor(0.5f, 0.f, 0.25f, 1.f), Blue},
+	    {"composite", SCCM_Composite, Red, Blue},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SpawnSquare(TEXT("Glow"), FVector2D(-100.0, -100.0), FVector2D(100.0, 0.0), 0.0, FLinearColor::Black, Red);
+		USceneCaptureComponent2D* Capture = SpawnCaptureLookingDown(TEXT("Camera"), 150.0, ViewWidth, Blue);
+		Capture->CompositeMode = Case.Mode;
+
+		Capture->CaptureSceneDeferred();
+		TickFrames(1);
+		const TArray<FColor> Pixels = ReadTarget(Capture);
+
+		EXPECT_EQ(PixelAt(Pixels, 8, 2), Case.Drawn.ToFColorSRGB()) << Case.Name;
+		EXPECT_EQ(PixelAt(Pixels, 8, 13), Case.Undrawn.ToFColorSRGB()) << Case.Name;
+		DestroyWorldAndCollect();
+		SetUp();
+	}
+}
