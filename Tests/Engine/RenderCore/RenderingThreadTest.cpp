@@ -93,6 +93,7 @@ TEST(RenderingThread, CommandsFromManyThreadsNeverOverlapAndKeepEachThreadsOrder
 // The rendering thread cannot wait for itself, so its own commands run where they are enqueued.
 TEST(RenderingThread, ACommandEnqueuedOnTheRenderingThreadRunsAtOnce)
 {
+	const int32 InnerBefore = GetNumRenderCommandsRun(TEXT("Inner"));
 	TArray<FString> Order;
 	ENQUEUE_RENDER_COMMAND(Outer)
 	(
@@ -105,7 +106,7 @@ TEST(RenderingThread, ACommandEnqueuedOnTheRenderingThreadRunsAtOnce)
 	ENQUEUE_RENDER_COMMAND(After)([&Order](FRHICommandListImmediate&) { Order.Add(TEXT("after")); });
 	FlushRenderingCommands();
 	EXPECT_EQ(Order, (TArray<FString>{TEXT("outer begins"), TEXT("inner"), TEXT("outer ends"), TEXT("after")}));
-	EXPECT_EQ(GetNumRenderCommandsRun(TEXT("Inner")), 1);
+	EXPECT_EQ(GetNumRenderCommandsRun(TEXT("Inner")), InnerBefore + 1);
 }
 
 TEST(RenderingThread, StopRunsWhatIsQueuedAndTheNextCommandStartsTheThreadAgain)
@@ -129,10 +130,67 @@ TEST(RenderingThread, StopRunsWhatIsQueuedAndTheNextCommandStartsTheThreadAgain)
 	EXPECT_TRUE(bOnRenderingThread.load());
 }
 
-TEST(RenderingThread, FlushWithNothingEnqueuedReturns)
+// Earlier tests leave the thread running or not: each state is set here before it is checked.
+TEST(RenderingThread, FlushWithNothingEnqueuedReturnsAndLeavesTheThreadAsItWas)
 {
-	FlushRenderingCommands();
-	EXPECT_FALSE(IsRenderingThreadRunning());
+	for (const bool bRunning : {false, true})
+	{
+		bRunning ? StartRenderingThread() : StopRenderingThread();
+		FlushRenderingCommands();
+		EXPECT_EQ(IsRenderingThreadRunning(), bRunning);
+	}
+}
+
+TEST(RenderingThread, AsyncTaskForTheRenderingThreadRunsThereBetweenTheCommandsAroundIt)
+{
+	for (const ENamedThreads::Type Thread : {ENamedThreads::ActualRenderingThread, ENamedThreads::ActualRenderingThread_Local})
+	{
+		TArray<FString> Order;
+		bool bTaskOnRenderingThread = false;
+		ENQUEUE_RENDER_COMMAND(BeforeTask)([&Order](FRHICommandListImmediate&) { Order.Add(TEXT("before")); });
+		AsyncTask(Thread,
+		          [&]()
+		          {
+			          bTaskOnRenderingThread = IsInRenderingThread();
+			          Order.Add(TEXT("task"));
+		          });
+		ENQUEUE_RENDER_COMMAND(AfterTask)([&Order](FRHICommandListImmediate&) { Order.Add(TEXT("after")); });
+		FlushRenderingCommands();
+		EXPECT_EQ(Order, (TArray<FString>{TEXT("before"), TEXT("task"), TEXT("after")})) << "thread " << int32(Thread);
+		EXPECT_TRUE(bTaskOnRenderingThread) << "thread " << int32(Thread);
+	}
+}
+
+// Unlike a render command, a task sent from the rendering thread to itself waits its turn.
+TEST(RenderingThread, AsyncTaskFromTheRenderingThreadRunsAfterTheCommandThatSentIt)
+{
+	TArray<FString> Order;
+	std::promise<void> TaskRan;
+	ENQUEUE_RENDER_COMMAND(SendsTask)
+	(
+	    [&](FRHICommandListImmediate&)
+	    {
+		    AsyncTask(ENamedThreads::ActualRenderingThread,
+		              [&]()
+		              {
+			              Order.Add(TEXT("task"));
+			              TaskRan.set_value();
+		              });
+		    Order.Add(TEXT("command ends"));
+	    });
+	TaskRan.get_future().wait();
+	EXPECT_EQ(Order, (TArray<FString>{TEXT("command ends"), TEXT("task")}));
+}
+
+TEST(RenderingThread, AsyncTaskHopsFromAWorkerToTheRenderingThread)
+{
+	std::promise<bool> OnRenderingThread;
+	AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask,
+	          [&OnRenderingThread]() {
+		          AsyncTask(ENamedThreads::ActualRenderingThread,
+		                    [&OnRenderingThread]() { OnRenderingThread.set_value(IsInRenderingThread()); });
+	          });
+	EXPECT_TRUE(OnRenderingThread.get_future().get());
 }
 
 TEST(RenderingThreadDeathTest, FlushingFromTheRenderingThreadIsFatal)

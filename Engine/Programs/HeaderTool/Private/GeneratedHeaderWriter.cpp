@@ -175,7 +175,10 @@ std::string FGeneratedHeaderWriter::Section(const FClassDesc& Class) const
 	{
 		Lines.push_back("\t" + Class.Name + "(FVTableHelper& Helper) : Super(Helper) {}");
 	}
-	Lines.push_back("\tvirtual ~" + Class.Name + "();");
+	if (!Class.DestructorLocation.IsSet())
+	{
+		Lines.push_back("\tvirtual ~" + Class.Name + "();");
+	}
 	for (const FFunctionDesc* Function : Class.FunctionsByName(true))
 	{
 		Lines.push_back("\tDECLARE_FUNCTION(exec" + Function->Name + ");");

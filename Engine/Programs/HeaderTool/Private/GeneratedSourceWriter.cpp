@@ -204,8 +204,12 @@ std::string FGeneratedSourceWriter::Section(const FClassDesc& Class) const
 	Writer.Blank();
 	WriteStaticClass(Writer, Class);
 	Writer.Blank();
-	Writer.Line(Class.Name + "::~" + Class.Name + "() = default;");
-	Writer.Blank();
+	// A class that declares its own destructor defines it too.
+	if (!Class.DestructorLocation.IsSet())
+	{
+		Writer.Line(Class.Name + "::~" + Class.Name + "() = default;");
+		Writer.Blank();
+	}
 	for (const FFunctionDesc* Function : Class.FunctionsByName(false))
 	{
 		FFunctionCodeWriter(Class, *Function).WriteDefinition(Writer);

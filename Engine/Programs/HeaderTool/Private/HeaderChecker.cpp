@@ -202,11 +202,6 @@ void FHeaderChecker::CheckDeclaration(FClassDesc& Class)
 	CheckPrefix(Class.Name, "UA", "UCLASS", Class.Location);
 	CheckGeneratedBody(Class);
 	CheckClassBase(Class);
-	if (Class.DestructorLocation.IsSet())
-	{
-		Error(Class.DestructorLocation,
-		      "declare no destructor in the reflected class '" + Class.Name + "'; the generated body declares it");
-	}
 	FSpecifierMapper(Diagnostics).MapClass(Class);
 	if (!Class.WithinClass.empty() && !Registry.FindClass(Class.WithinClass))
 	{

@@ -15,6 +15,7 @@ struct FClassDesc : FAggregateDesc
 	bool bDeclaresConstructor = false;
 	// A class that must do work in its hot-reload constructor declares it; the generated body then does not.
 	bool bDeclaresVTableHelperConstructor = false;
+	// Set when the class declares its own destructor; otherwise the generated body declares one.
 	FSourceLocation DestructorLocation;
 
 	// Filled by the checking pass.

@@ -143,3 +143,15 @@ TEST(EngineAsyncTaskShutdown, FinishesQueuedWorkerTasksThenStartsAgainOnDemand)
 	const FThreadSeen Seen = RunOnWorker(ENamedThreads::AnyThread);
 	EXPECT_FALSE(Seen.bInGameThread);
 }
+
+// Nothing drains these threads in a program without the rendering thread's module: a task sent to
+// one must stop the program, not wait forever unseen.
+TEST(EngineAsyncTaskDeathTest, ATaskForANamedThreadThatNothingRunsIsFatal)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	for (const ENamedThreads::Type Thread :
+	     {ENamedThreads::RHIThread, ENamedThreads::ActualRenderingThread, ENamedThreads::ActualRenderingThread_Local})
+	{
+		EXPECT_DEATH(AsyncTask(Thread, []() {}), "nothing runs tasks for named thread") << "thread " << int32(Thread);
+	}
+}

@@ -168,6 +168,14 @@ TEST_F(GarbageCollectionTest, EveryUnreachableObjectBeginsDestroyingBeforeAnyIsF
 	EXPECT_NE(NewObject<UGcTestNode>(GetTransientPackage(), TEXT("First")), nullptr);
 }
 
+TEST_F(GarbageCollectionTest, RunsTheDestructorAClassDeclaresItself)
+{
+	const int32 Before = UOwnDestructorObject::NumDestructed;
+	NewObject<UOwnDestructorObject>();
+	CollectGarbage();
+	EXPECT_EQ(UOwnDestructorObject::NumDestructed, Before + 1);
+}
+
 TEST_F(GarbageCollectionTest, WeakPointersForgetDestroyedObjects)
 {
 	UGcTestNode* Node = NewObject<UGcTestNode>();

@@ -80,10 +80,10 @@ namespace
 	TEST_F(HeaderToolProgram, ErrorsGoToStderrWithExitCodeOneAndNothingIsWritten)
 	{
 		const int Code = Run("Example", "Tests/Engine/Programs/HeaderTool/Fixtures/Bitfield/Bitfield.h "
-		                                "Tests/Engine/Programs/HeaderTool/Fixtures/Destructor/Destructor.h");
+		                                "Tests/Engine/Programs/HeaderTool/Fixtures/MissingGeneratedBody/MissingGeneratedBody.h");
 		EXPECT_EQ(Code, 1);
 		const std::string Expected = Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Bitfield" / "expected.txt") +
-		                             Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "Destructor" / "expected.txt");
+		                             Read(fs::path(HEADERTOOL_FIXTURES_DIR) / "MissingGeneratedBody" / "expected.txt");
 		EXPECT_EQ(Read(Output / "stderr.txt"), Expected);
 		EXPECT_FALSE(fs::exists(Output / "Generated"));
 	}

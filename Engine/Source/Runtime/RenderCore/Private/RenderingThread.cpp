@@ -12,6 +12,20 @@ namespace
 		SetPendingFinishDestroyWait([]() { FlushRenderingCommands(); });
 		return true;
 	}();
+
+	// The rendering thread runs render commands, not a task queue: its tasks join the commands, and
+	// wait their turn even when sent from that thread, since a task always runs later.
+	[[maybe_unused]] const bool bRenderingThreadRunsTasks = []()
+	{
+		FTaskGraphInterface::Get().SetTaskForwarder(ENamedThreads::ActualRenderingThread,
+		                                            [](TUniqueFunction<void()> Task)
+		                                            {
+			                                            FRenderingThreadRunner::Get().EnqueueBehind(
+			                                                TEXT("AsyncTask"),
+			                                                [Task = MoveTemp(Task)](FRHICommandListImmediate&) mutable { Task(); });
+		                                            });
+		return true;
+	}();
 }
 
 void StartRenderingThread()

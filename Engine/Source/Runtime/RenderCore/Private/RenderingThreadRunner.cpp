@@ -56,13 +56,20 @@ bool FRenderingThreadRunner::IsCurrentThread() const
 
 void FRenderingThreadRunner::Enqueue(FName Name, FRenderCommandFunction Function)
 {
-	FRenderCommand Command{Name, MoveTemp(Function)};
 	if (IsCurrentThread())
 	{
+		FRenderCommand Command{Name, MoveTemp(Function)};
 		Run(Command);
 		return;
 	}
-	// A closed queue refuses the command without taking it; start a thread and offer it again.
+	EnqueueBehind(Name, MoveTemp(Function));
+}
+
+void FRenderingThreadRunner::EnqueueBehind(FName Name, FRenderCommandFunction Function)
+{
+	FRenderCommand Command{Name, MoveTemp(Function)};
+	// A closed queue refuses the command without taking it; start a thread and offer it again. The
+	// queue stays open while the rendering thread runs, so that thread never gets here.
 	while (Queue.Push(MoveTemp(Command)) == 0)
 	{
 		Start();

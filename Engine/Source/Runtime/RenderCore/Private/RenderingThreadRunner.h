@@ -25,6 +25,8 @@ public:
 	bool IsCurrentThread() const;
 
 	void Enqueue(FName Name, FRenderCommandFunction Function);
+	// Queues behind every command enqueued so far, also when called on the rendering thread.
+	void EnqueueBehind(FName Name, FRenderCommandFunction Function);
 	// Blocks until every command enqueued so far has run.
 	void WaitForEnqueued();
 	uint64 GetLastTicket() const;

@@ -81,3 +81,10 @@ UOwnerTestObject::UOwnerTestObject(const FObjectInitializer& ObjectInitializer) 
 	Value = 42;
 	Component = CreateDefaultSubobject<UGcTestNode>(TEXT("Component"));
 }
+
+int32 UOwnDestructorObject::NumDestructed = 0;
+
+UOwnDestructorObject::~UOwnDestructorObject()
+{
+	++NumDestructed;
+}

@@ -198,6 +198,18 @@ public:
 	void BeginDestroy() override {}
 };
 
+// Declares its own destructor, as a class that frees native memory does, and counts its runs.
+UCLASS()
+class UOwnDestructorObject : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	~UOwnDestructorObject() override;
+
+	static int32 NumDestructed;
+};
+
 // Blueprint events that nothing implements until a test gives them a native body.
 UCLASS()
 class UEventTestObject : public UObject

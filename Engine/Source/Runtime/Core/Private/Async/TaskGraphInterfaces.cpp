@@ -127,14 +127,28 @@ bool FTaskGraphInterface::IsThreadProcessingTasks(ENamedThreads::Type ThreadToCh
 
 void FTaskGraphInterface::QueueTask(TUniqueFunction<void()> Task, ENamedThreads::Type ThreadToExecuteOn)
 {
-	if (IsNamedThread(ThreadToExecuteOn))
-	{
-		QueueOf(ThreadToExecuteOn).Push(MoveTemp(Task));
-	}
-	else
+	if (!IsNamedThread(ThreadToExecuteOn))
 	{
 		Workers->Push(MoveTemp(Task));
+		return;
 	}
+	if (FTaskForwarder Forwarder = ForwarderOf(ThreadToExecuteOn))
+	{
+		Forwarder(MoveTemp(Task));
+		return;
+	}
+	checkf(ENamedThreads::GetThreadIndex(ThreadToExecuteOn) == ENamedThreads::GameThread,
+	       TEXT("AsyncTask: nothing runs tasks for named thread %d in this program; send the task to the game thread, to "
+	            "AnyThread, or to the rendering thread with RenderCore linked"),
+	       int32(ThreadToExecuteOn));
+	QueueOf(ThreadToExecuteOn).Push(MoveTemp(Task));
+}
+
+void FTaskGraphInterface::SetTaskForwarder(ENamedThreads::Type Thread, FTaskForwarder Forwarder)
+{
+	checkf(IsNamedThread(Thread), TEXT("SetTaskForwarder: thread %d is not a named thread"), int32(Thread));
+	std::lock_guard<std::mutex> Lock(ForwardersMutex);
+	Forwarders[ENamedThreads::GetThreadIndex(Thread)] = MoveTemp(Forwarder);
 }
 
 int32 FTaskGraphInterface::GetNumWorkerThreads() const
@@ -150,4 +164,11 @@ int32 FTaskGraphInterface::GetNumQueuedTasks(ENamedThreads::Type Thread) const
 FNamedThreadTaskQueue& FTaskGraphInterface::QueueOf(ENamedThreads::Type Thread) const
 {
 	return *NamedQueues[ENamedThreads::GetThreadIndex(Thread)];
+}
+
+FTaskGraphInterface::FTaskForwarder FTaskGraphInterface::ForwarderOf(ENamedThreads::Type Thread) const
+{
+	// A copy, called outside the lock: a forwarder may run the task at once, and the task queue more.
+	std::lock_guard<std::mutex> Lock(ForwardersMutex);
+	return Forwarders[ENamedThreads::GetThreadIndex(Thread)];
 }

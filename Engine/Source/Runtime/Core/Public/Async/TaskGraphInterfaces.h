@@ -4,6 +4,8 @@
 #include "Templates/Function.h"
 #include "Templates/UniquePtr.h"
 
+#include <mutex>
+
 class FNamedThreadTaskQueue;
 class FTaskWorkerPool;
 
@@ -54,12 +56,17 @@ namespace ENamedThreads
 	}
 }
 
-// Where tasks go. Tasks for a named thread wait in that thread's queue until the thread attached
-// to it drains the queue with ProcessThreadUntilIdle; tasks for AnyThread run on a small pool of
+// Where tasks go. Tasks for the game thread wait in its queue until the game thread drains it with
+// ProcessThreadUntilIdle. Tasks for a named thread that runs its own loop go to the forwarder its
+// module set (the rendering thread runs them as render commands). A task for any other named
+// thread has nothing to run it and is a fatal error. Tasks for AnyThread run on a small pool of
 // worker threads, started on first use and joined by Shutdown.
 class CORE_API FTaskGraphInterface
 {
 public:
+	// Takes a task for a named thread and makes that thread run it; called on the queuing thread.
+	using FTaskForwarder = TFunction<void(TUniqueFunction<void()>)>;
+
 	static FTaskGraphInterface& Get();
 
 	// Finishes every worker task already queued, then joins the workers. A later AnyThread task
@@ -86,8 +93,13 @@ public:
 	// True while the named thread is inside ProcessThreadUntilIdle.
 	bool IsThreadProcessingTasks(ENamedThreads::Type ThreadToCheck) const;
 
-	// Any thread may queue. Named-thread tasks wait for that thread's next drain.
+	// Any thread may queue. Game-thread tasks wait for its next drain; other named-thread tasks go
+	// to that thread's forwarder, and without one the call is fatal rather than losing the task.
 	void QueueTask(TUniqueFunction<void()> Task, ENamedThreads::Type ThreadToExecuteOn);
+
+	// Sends every later task for the named thread to Forwarder; an empty one undoes it. The module
+	// that owns the thread sets it, so that Core need not know that module. Any thread.
+	void SetTaskForwarder(ENamedThreads::Type Thread, FTaskForwarder Forwarder);
 
 	int32 GetNumWorkerThreads() const;
 
@@ -102,8 +114,11 @@ private:
 	FTaskGraphInterface& operator=(const FTaskGraphInterface&) = delete;
 
 	FNamedThreadTaskQueue& QueueOf(ENamedThreads::Type Thread) const;
+	FTaskForwarder ForwarderOf(ENamedThreads::Type Thread) const;
 
 	TUniquePtr<FNamedThreadTaskQueue> NamedQueues[ENamedThreads::NumNamedThreads];
+	mutable std::mutex ForwardersMutex;
+	FTaskForwarder Forwarders[ENamedThreads::NumNamedThreads];
 	TUniquePtr<FTaskWorkerPool> Workers;
 };
 
