@@ -36,6 +36,11 @@ TEST(UnrealStringTest, EqualityOperatorsIgnoreCaseButEqualsDoesNotByDefault)
 	EXPECT_FALSE(Mixed.Equals(u"hello world"));
 	EXPECT_TRUE(Mixed.Equals(u"hello world", ESearchCase::IgnoreCase));
 	EXPECT_TRUE(Mixed.Equals(u"Hello World", ESearchCase::CaseSensitive));
+	EXPECT_FALSE(Mixed.Equals(u"Hello Worl")) << "a literal that is a prefix";
+	EXPECT_FALSE(Mixed.Equals(u"Hello World!")) << "a literal that goes on";
+	EXPECT_TRUE(FString().Equals(u""));
+	EXPECT_TRUE(FString().Equals(static_cast<const TCHAR*>(nullptr))) << "no text is the empty string";
+	EXPECT_FALSE(Mixed.Equals(static_cast<const TCHAR*>(nullptr)));
 	EXPECT_TRUE(FString(u"\u00C9t\u00E9") == u"\u00E9T\u00C9") << "Latin-1 letters fold too";
 }
 

@@ -36,6 +36,12 @@ bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 	return Len() == Other.Len() && RangeEquals(**this, *Other, Len(), SearchCase);
 }
 
+bool FString::Equals(const TCHAR* Other, ESearchCase::Type SearchCase) const
+{
+	const TCHAR* Safe = Other ? Other : TEXT("");
+	return Len() == LengthOf(Safe) && RangeEquals(**this, Safe, Len(), SearchCase);
+}
+
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
 {
 	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other) : FCString::Stricmp(**this, *Other);
