@@ -1,4 +1,5 @@
 #include "DynamicRHI.h"
+#include "GradientTexture.h"
 #include "Math/IntPoint.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Math/Vector.h"
@@ -72,37 +73,6 @@ void SumCS(uint3 Id : SV_DispatchThreadID)
 		ADD_FAILURE() << "no loose parameter " << TCHAR_TO_UTF8(Name);
 		return 0;
 	}
-
-	// A Width x Height image whose red byte is x + y, the rest black.
-	FTextureRHIRef MakeGradient(int32 Width, int32 Height)
-	{
-		FTextureRHIRef Texture = RHICreateTexture(FRHITextureCreateDesc::Create2D(TEXT("Gradient"), Width, Height, PF_B8G8R8A8));
-		TArray<uint8> Bytes;
-		for (int32 Y = 0; Y < Height; ++Y)
-		{
-			for (int32 X = 0; X < Width; ++X)
-			{
-				const uint8 Pixel[4] = {0, 0, uint8(X + Y), 255};
-				Bytes.Append(Pixel, 4);
-			}
-		}
-		RHIUpdateTexture2D(Texture, 0, FUpdateTextureRegion2D(0, 0, 0, 0, uint32(Width), uint32(Height)), uint32(Width) * 4,
-		                   Bytes.GetData());
-		return Texture;
-	}
-
-	uint32 ExpectedGradientSum(int32 Width, int32 Height)
-	{
-		uint32 Sum = 0;
-		for (int32 Y = 0; Y < Height; ++Y)
-		{
-			for (int32 X = 0; X < Width; ++X)
-			{
-				Sum += uint32(X + Y);
-			}
-		}
-		return Sum;
-	}
 }
 
 TEST(RHICompute, ClearDispatchAndCopyLandInAReadbackThatIsReadyOnlyOnceTheCardRanThem)
@@ -114,7 +84,7 @@ TEST(RHICompute, ClearDispatchAndCopyLandInAReadbackThatIsReadyOnlyOnceTheCardRa
 	ASSERT_TRUE(Shader.IsValid());
 	// Not a multiple of the group size: the guard must keep the extra threads out.
 	const FIntPoint Size(20, 12);
-	FTextureRHIRef Texture = MakeGradient(Size.X, Size.Y);
+	FTextureRHIRef Texture = MakeGradientTexture(Size.X, Size.Y);
 	FBufferRHIRef Buffer = RHICreateBuffer(TEXT("Sum"), 4, 4, BUF_UnorderedAccess | BUF_StructuredBuffer);
 	FUnorderedAccessViewRHIRef View = RHICreateUnorderedAccessView(Buffer);
 
@@ -145,7 +115,7 @@ TEST(RHICompute, ClearDispatchAndCopyLandInAReadbackThatIsReadyOnlyOnceTheCardRa
 	}
 	const uint32* Sum = static_cast<const uint32*>(Readback.Lock(4));
 	ASSERT_NE(Sum, nullptr);
-	EXPECT_EQ(*Sum, 1000 + ExpectedGradientSum(Size.X, Size.Y));
+	EXPECT_EQ(*Sum, 1000 + GradientTextureRedSum(Size.X, Size.Y));
 	Readback.Unlock();
 	EXPECT_EQ(Readback.Lock(8), nullptr) << "only 4 bytes were copied";
 }

@@ -1,4 +1,5 @@
 #include "EnginePrinters.h"
+#include "GradientTexture.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
 #include "RHIGPUReadback.h"
@@ -26,24 +27,6 @@ namespace
 
 		FTemporaryDirectory Cache;
 	};
-
-	// A Width x Height texture whose red byte is x + y.
-	FTextureRHIRef MakeGradient(int32 Width, int32 Height)
-	{
-		FTextureRHIRef Texture = RHICreateTexture(FRHITextureCreateDesc::Create2D(TEXT("Gradient"), Width, Height, PF_B8G8R8A8));
-		TArray<uint8> Bytes;
-		for (int32 Y = 0; Y < Height; ++Y)
-		{
-			for (int32 X = 0; X < Width; ++X)
-			{
-				const uint8 Pixel[4] = {0, 0, uint8(X + Y), 255};
-				Bytes.Append(Pixel, 4);
-			}
-		}
-		RHIUpdateTexture2D(Texture, 0, FUpdateTextureRegion2D(0, 0, 0, 0, uint32(Width), uint32(Height)), uint32(Width) * 4,
-		                   Bytes.GetData());
-		return Texture;
-	}
 
 	// What the render thread hands back: the value first, then the sequence.
 	struct FPublishedSum
@@ -122,15 +105,8 @@ TEST_F(GlobalShaderTest, ComputePassOfAGraphSumsAKnownTextureIntoAReadbackTheGam
 	ASSERT_TRUE(GRHIGlobals.IsRHIInitialized);
 	FGlobalShaderMap Map(SP_VULKAN_SM5, Cache.Path());
 	const FIntPoint Size(20, 12);
-	FTextureRHIRef Texture = MakeGradient(Size.X, Size.Y);
-	uint32 Expected = 0;
-	for (int32 Y = 0; Y < Size.Y; ++Y)
-	{
-		for (int32 X = 0; X < Size.X; ++X)
-		{
-			Expected += uint32(X + Y);
-		}
-	}
+	FTextureRHIRef Texture = MakeGradientTexture(Size.X, Size.Y);
+	const uint32 Expected = GradientTextureRedSum(Size.X, Size.Y);
 
 	for (const bool bDouble : {false, true})
 	{
