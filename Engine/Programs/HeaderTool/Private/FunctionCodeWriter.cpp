@@ -130,10 +130,10 @@ void FFunctionCodeWriter::WriteEventBody(FCodeWriter& Writer) const
 {
 	Writer.Line(Signature());
 	Writer.Line("{");
-	// The name is made once; the call is skipped when nothing implements the event, so out
-	// parameters keep what they were given and the return value is its type's default.
-	Writer.Line("\tstatic const FName Z_EventName(TEXT(\"" + Function.Name + "\"));");
-	Writer.Line("\tUFunction* const Z_Event = FindFunctionChecked(Z_EventName);");
+	// The event is the declaring class's function, made once, so no call looks it up by name. The
+	// call is skipped when nothing implements the event, so out parameters keep what they were
+	// given and the return value is its type's default.
+	Writer.Line("\tUFunction* const Z_Event = " + FCodeNames::FunctionFunction(Class.Name, Function.Name) + "();");
 	// Without a return value the block is only needed for the call.
 	const std::string Block = StaticsName() + "::Parms Parms{};";
 	if (Function.ReturnValue)

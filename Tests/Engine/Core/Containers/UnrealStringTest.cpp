@@ -36,6 +36,12 @@ TEST(UnrealStringTest, EqualityOperatorsIgnoreCaseButEqualsDoesNotByDefault)
 	EXPECT_FALSE(Mixed.Equals(u"hello world"));
 	EXPECT_TRUE(Mixed.Equals(u"hello world", ESearchCase::IgnoreCase));
 	EXPECT_TRUE(Mixed.Equals(u"Hello World", ESearchCase::CaseSensitive));
+	EXPECT_FALSE(Mixed.Equals(u"Hello Worl")) << "a literal that is a prefix";
+	EXPECT_FALSE(Mixed.Equals(u"Hello World!")) << "a literal that goes on";
+	EXPECT_TRUE(FString().Equals(u""));
+	EXPECT_TRUE(FString().Equals(static_cast<const TCHAR*>(nullptr))) << "no text is the empty string";
+	EXPECT_FALSE(Mixed.Equals(static_cast<const TCHAR*>(nullptr)));
+	EXPECT_FALSE(FString(std::u16string_view(u"a\0b", 3)).Equals(u"a")) << "a literal ends at its first NUL";
 	EXPECT_TRUE(FString(u"\u00C9t\u00E9") == u"\u00E9T\u00C9") << "Latin-1 letters fold too";
 }
 

@@ -69,8 +69,8 @@ namespace
 		EXPECT_EQ(Source.find("DEFINE_FUNCTION"), std::string::npos);
 		// The event is still a reflected function of the class.
 		EXPECT_NE(Source.find("{ &Z_Construct_UFunction_UQuiet_OnPing, \"OnPing\" },"), std::string::npos);
-		EXPECT_NE(Source.find("void UQuiet::OnPing()\n{\n\tstatic const FName Z_EventName(TEXT(\"OnPing\"));\n"
-		                      "\tUFunction* const Z_Event = FindFunctionChecked(Z_EventName);\n"
+		EXPECT_NE(Source.find("void UQuiet::OnPing()\n{\n"
+		                      "\tUFunction* const Z_Event = Z_Construct_UFunction_UQuiet_OnPing();\n"
 		                      "\tif (Z_Event->GetNativeFunc())\n\t{\n"
 		                      "\t\tZ_Construct_UFunction_UQuiet_OnPing_Statics::Parms Parms{};\n"
 		                      "\t\tProcessEvent(Z_Event, &Parms);\n\t}\n}"),

@@ -36,6 +36,21 @@ bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 	return Len() == Other.Len() && RangeEquals(**this, *Other, Len(), SearchCase);
 }
 
+bool FString::Equals(const TCHAR* Other, ESearchCase::Type SearchCase) const
+{
+	const TCHAR* Safe = Other ? Other : TEXT("");
+	const TCHAR* Mine = **this;
+	// One pass: the literal's end is found where the comparison reaches it.
+	for (int32 Index = 0; Index < Len(); ++Index)
+	{
+		if (Safe[Index] == TEXT('\0') || !UnitsEqual(Mine[Index], Safe[Index], SearchCase))
+		{
+			return false;
+		}
+	}
+	return Safe[Len()] == TEXT('\0');
+}
+
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
 {
 	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other) : FCString::Stricmp(**this, *Other);

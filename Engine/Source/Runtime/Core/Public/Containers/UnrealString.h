@@ -80,6 +80,8 @@ public:
 	// Comparison
 
 	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	// Without making a string of Other: parsers compare every word with literals.
+	bool Equals(const TCHAR* Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 	/** Negative, zero or positive as this string sorts before, with or after Other. */
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 

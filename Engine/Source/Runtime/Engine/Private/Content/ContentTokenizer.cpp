@@ -88,7 +88,8 @@ namespace
 		}
 	};
 
-	FString Trimmed(const FString& Text, int32 Start, int32 End)
+	// Narrows [Start, End) to leave out the blanks at both ends.
+	void TrimRange(const FString& Text, int32& Start, int32& End)
 	{
 		while (Start < End && IsBlank(Text[Start]))
 		{
@@ -98,20 +99,36 @@ namespace
 		{
 			--End;
 		}
+	}
+
+	FString Trimmed(const FString& Text, int32 Start, int32 End)
+	{
+		TrimRange(Text, Start, End);
 		return Text.Mid(Start, End - Start);
 	}
 
+	int32 FindBlank(const FString& Text, int32 Start, int32 End)
+	{
+		while (Start < End && !IsBlank(Text[Start]))
+		{
+			++Start;
+		}
+		return Start;
+	}
+
+	// Each part is copied once, straight from the file's text: a level holds a statement a line.
 	void AddStatement(const FString& Text, int32 Start, int32 End, int32 Line, TArray<FContentStatement>& OutStatements)
 	{
-		const FString Content = Trimmed(Text, Start, End);
-		if (Content.IsEmpty() || Content[0] == TEXT('#'))
+		TrimRange(Text, Start, End);
+		if (Start == End || Text[Start] == TEXT('#'))
 		{
 			return;
 		}
-		FContentStatement Statement;
+		const int32 WordEnd = FindBlank(Text, Start, End);
+		FContentStatement& Statement = OutStatements.AddDefaulted_GetRef();
 		Statement.Line = Line;
-		FContentTokenizer::SplitFirstWord(Content, Statement.Keyword, Statement.Rest);
-		OutStatements.Add(Statement);
+		Statement.Keyword = Text.Mid(Start, WordEnd - Start);
+		Statement.Rest = Trimmed(Text, WordEnd, End);
 	}
 }
 
@@ -142,25 +159,23 @@ bool FContentTokenizer::SplitWords(const FString& Text, TArray<FString>& OutWord
 {
 	OutWords.Reset();
 	FNestingState State;
-	FString Word;
+	// A word is the run of characters between two blanks outside quotes and parentheses.
+	int32 WordStart = 0;
 	for (int32 Index = 0; Index < Text.Len(); ++Index)
 	{
 		const TCHAR Character = Text[Index];
-		const bool bOutside = State.Step(Character);
-		if (bOutside && IsBlank(Character))
+		if (State.Step(Character) && IsBlank(Character))
 		{
-			if (!Word.IsEmpty())
+			if (Index > WordStart)
 			{
-				OutWords.Add(Word);
-				Word.Reset();
+				OutWords.Add(Text.Mid(WordStart, Index - WordStart));
 			}
-			continue;
+			WordStart = Index + 1;
 		}
-		Word.AppendChar(Character);
 	}
-	if (!Word.IsEmpty())
+	if (Text.Len() > WordStart)
 	{
-		OutWords.Add(Word);
+		OutWords.Add(Text.Mid(WordStart, Text.Len() - WordStart));
 	}
 	return !State.Problem(OutProblem);
 }
@@ -197,11 +212,7 @@ int32 FContentTokenizer::FindOutside(const FString& Text, TCHAR Separator)
 
 void FContentTokenizer::SplitFirstWord(const FString& Text, FString& OutWord, FString& OutRest)
 {
-	int32 WordEnd = 0;
-	while (WordEnd < Text.Len() && !IsBlank(Text[WordEnd]))
-	{
-		++WordEnd;
-	}
+	const int32 WordEnd = FindBlank(Text, 0, Text.Len());
 	OutWord = Text.Mid(0, WordEnd);
 	OutRest = Trimmed(Text, WordEnd, Text.Len());
 }

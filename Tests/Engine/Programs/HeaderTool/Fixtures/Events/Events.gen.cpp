@@ -158,8 +158,7 @@ UFunction* Z_Construct_UFunction_AEventActor_CanOpen()
 
 bool AEventActor::CanOpen(AActor* Visitor) const
 {
-	static const FName Z_EventName(TEXT("CanOpen"));
-	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
+	UFunction* const Z_Event = Z_Construct_UFunction_AEventActor_CanOpen();
 	Z_Construct_UFunction_AEventActor_CanOpen_Statics::Parms Parms{};
 	if (Z_Event->GetNativeFunc())
 	{
@@ -263,8 +262,7 @@ UFunction* Z_Construct_UFunction_AEventActor_FillScores()
 
 void AEventActor::FillScores(TArray<int32>& Scores)
 {
-	static const FName Z_EventName(TEXT("FillScores"));
-	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
+	UFunction* const Z_Event = Z_Construct_UFunction_AEventActor_FillScores();
 	if (Z_Event->GetNativeFunc())
 	{
 		Z_Construct_UFunction_AEventActor_FillScores_Statics::Parms Parms{};
@@ -440,8 +438,7 @@ UFunction* Z_Construct_UFunction_AEventActor_OnHit()
 
 void AEventActor::OnHit(float Damage, const FString& Source)
 {
-	static const FName Z_EventName(TEXT("OnHit"));
-	UFunction* const Z_Event = FindFunctionChecked(Z_EventName);
+	UFunction* const Z_Event = Z_Construct_UFunction_AEventActor_OnHit();
 	if (Z_Event->GetNativeFunc())
 	{
 		Z_Construct_UFunction_AEventActor_OnHit_Statics::Parms Parms{};
