@@ -33,6 +33,8 @@ bool FConfigPropertyArray::Read(UObject* Object, const FName PropertyName, const
 	}
 	const FString Shown = FContentMountPoints::DisplayPath(EditedFile(Filename));
 	FScriptArrayHelper Array(Property, Property->ContainerPtrToValuePtr<void>(Object));
+	// The key's values are the whole setting: an object that already read its config is not doubled.
+	Array.EmptyValues();
 	for (const FString& Value : Values)
 	{
 		const int32 Index = Array.AddValue();

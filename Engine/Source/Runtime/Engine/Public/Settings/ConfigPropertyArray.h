@@ -9,7 +9,7 @@ class UObject;
 class ENGINE_API FConfigPropertyArray
 {
 public:
-	// Appends one element per value of Section's key named like the property. A value that does not
+	// Sets the array to one element per value of Section's key named like the property. A value that does not
 	// read is left out, with "<file>: [<Section>] <Key>: <problem>" in OutProblems. False when the
 	// object has no such array property; no configuration, section or key reads as an empty list.
 	static bool Read(UObject* Object, const FName PropertyName, const TCHAR* Section, const FString& Filename,
