@@ -111,6 +111,19 @@ TEST_F(AssetManager, AScanFilesWhatIsNewInTheTypesFolders)
 	EXPECT_FALSE(Notes.IsAssetLoaded());
 }
 
+// A scan reads only mounted folders, and never above them.
+TEST_F(AssetManager, AScanOfAFolderOutsideTheContentFindsNothing)
+{
+	Project->Write("Secret.asset", RecipeClass);
+	Project->Write("Content/Recipes/Scone.asset", RecipeClass);
+	FOutputDeviceCapture Capture;
+	EXPECT_EQ(IAssetRegistry::Get().ScanPathsSynchronous({TEXT("/Game/.."), TEXT("/Game/Recipes/../.."), TEXT("/Nowhere/Recipes")}), 0);
+	EXPECT_FALSE(IAssetRegistry::Get().GetAssetByObjectPath(TEXT("/Game/../Secret.Secret")).IsValid());
+	EXPECT_TRUE(Capture.ContainsMessage(TEXT("Asset registry: '/Game/..' is not a content folder such as /Game/Folder")));
+	EXPECT_TRUE(Capture.ContainsMessage(TEXT("Asset registry: '/Nowhere/Recipes': no content is mounted at /Nowhere/")));
+	EXPECT_EQ(IAssetRegistry::Get().ScanPathsSynchronous({TEXT("/Game/Recipes/")}), 1) << "a trailing '/' is the same folder";
+}
+
 TEST_F(AssetManager, OneNameInTwoFoldersIsOneIdKeptByTheFirst)
 {
 	Project->Write("Content/Recipes/A/Tart.asset", RecipeClass);
