@@ -213,6 +213,38 @@ TEST_F(GarbageCollectionTest, FGCObjectsHoldUntilTheyGo)
 	EXPECT_FALSE(Weak.IsValid());
 }
 
+// IsValid reads the object and a weak pointer reads the object array's slot: after each change of
+// the garbage flag both must still agree.
+TEST_F(GarbageCollectionTest, IsValidFollowsEveryChangeOfTheGarbageFlag)
+{
+	struct FGarbageCase
+	{
+		const char* Label;
+		TArray<bool> Marks; // true marks the object as garbage, false clears the mark
+		bool bValid;
+	};
+	const FGarbageCase Cases[] = {
+	    {"Untouched", {}, true},
+	    {"Marked", {true}, false},
+	    {"MarkedTwice", {true, true}, false},
+	    {"MarkedThenCleared", {true, false}, true},
+	    {"ClearedThenMarked", {false, true}, false},
+	    {"MarkedClearedMarked", {true, false, true}, false},
+	};
+	for (const FGarbageCase& Case : Cases)
+	{
+		UGcTestNode* Node = NewObject<UGcTestNode>();
+		TWeakObjectPtr<UGcTestNode> Weak(Node);
+		for (const bool bMark : Case.Marks)
+		{
+			bMark ? Node->MarkAsGarbage() : Node->ClearGarbage();
+		}
+		EXPECT_EQ(IsValid(Node), Case.bValid) << Case.Label;
+		EXPECT_EQ(Weak.IsValid(), Case.bValid) << Case.Label;
+		EXPECT_TRUE(Weak.IsValid(true)) << Case.Label;
+	}
+}
+
 TEST_F(GarbageCollectionTest, RootedObjectsRefuseToBeGarbage)
 {
 	Root->MarkAsGarbage();

@@ -150,7 +150,7 @@ namespace
 			UObject* Object = static_cast<UObject*>(Item->Object.load(std::memory_order_relaxed));
 			if (Object && !Item->HasAnyFlags(EInternalObjectFlags::Reachable) && !Object->HasAnyFlags(RF_BeginDestroyed))
 			{
-				Item->SetFlags(EInternalObjectFlags::Unreachable);
+				FObjectSystemAccess::SetInternalFlags(Object, EInternalObjectFlags::Unreachable);
 				Unreachable.Add(Object);
 			}
 			Item->ClearFlags(EInternalObjectFlags::Reachable);

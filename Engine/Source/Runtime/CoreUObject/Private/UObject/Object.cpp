@@ -157,12 +157,12 @@ void UObject::MarkAsGarbage()
 		UE_LOG(LogUObjectGlobals, Error, TEXT("MarkAsGarbage: %s is rooted; remove it from the root set first"), *GetFullName());
 		return;
 	}
-	FObjectSystemAccess::GetItem(this)->SetFlags(EInternalObjectFlags::Garbage);
+	FObjectSystemAccess::SetInternalFlags(this, EInternalObjectFlags::Garbage);
 }
 
 void UObject::ClearGarbage()
 {
-	FObjectSystemAccess::GetItem(this)->ClearFlags(EInternalObjectFlags::Garbage);
+	FObjectSystemAccess::ClearInternalFlags(this, EInternalObjectFlags::Garbage);
 }
 
 bool UObject::IsUnreachable() const

@@ -18,11 +18,26 @@ struct FObjectSystemAccess
 	static void SetNameAndOuter(UObjectBase* Object, FName NewName, UObject* NewOuter);
 	static FUObjectItem* GetItem(const UObjectBase* Object);
 	static bool HasInternalFlags(const UObjectBase* Object, EInternalObjectFlags Flags);
+	// Change the flags of the object's slot; the liveness flags among them are kept in the object too.
+	static void SetInternalFlags(UObjectBase* Object, EInternalObjectFlags Flags);
+	static void ClearInternalFlags(UObjectBase* Object, EInternalObjectFlags Flags);
+	// The slot flags that say an object is dead or dying, mirrored in the object.
+	static constexpr EInternalObjectFlags LivenessFlags = EInternalObjectFlags::Garbage | EInternalObjectFlags::Unreachable;
+	static EInternalObjectFlags DeadFlags(bool bIncludeGarbage)
+	{
+		return bIncludeGarbage ? EInternalObjectFlags::Unreachable : LivenessFlags;
+	}
 	// Not destroyed, not being destroyed and not found unreachable; garbage when bIncludeGarbage.
+	// A registered object holds its slot until its destructor frees it, so the object alone tells:
+	// a check reads no second, scattered slot of the object array.
 	static bool IsLive(const UObjectBase* Object, bool bIncludeGarbage)
 	{
-		const FUObjectItem* Item = Object ? GUObjectArray.IndexToObject(Object->GetInternalIndex()) : nullptr;
-		return Item && IsLive(*Item, Object, bIncludeGarbage);
+		if (!Object || Object->InternalIndex == INDEX_NONE)
+		{
+			return false;
+		}
+		const uint32 Liveness = Object->LivenessFlags.load(std::memory_order_acquire);
+		return (Liveness & uint32(DeadFlags(bIncludeGarbage))) == 0 && (Object->GetFlags() & RF_BeginDestroyed) == 0;
 	}
 	// The same, for the object in Item.
 	static bool IsLive(const FUObjectItem& Item, const UObjectBase* Object, bool bIncludeGarbage)
@@ -31,12 +46,7 @@ struct FObjectSystemAccess
 		{
 			return false;
 		}
-		EInternalObjectFlags Dead = EInternalObjectFlags::Unreachable;
-		if (!bIncludeGarbage)
-		{
-			Dead = Dead | EInternalObjectFlags::Garbage;
-		}
-		return !Item.HasAnyFlags(Dead) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
+		return !Item.HasAnyFlags(DeadFlags(bIncludeGarbage)) && (Object->GetFlags() & RF_BeginDestroyed) == 0;
 	}
 	// The object in Item while the slot still holds the one given SerialNumber and it is live;
 	// null for no slot.

@@ -85,3 +85,15 @@ bool FObjectSystemAccess::HasInternalFlags(const UObjectBase* Object, EInternalO
 	const FUObjectItem* Item = GetItem(Object);
 	return Item && Item->HasAnyFlags(Flags);
 }
+
+void FObjectSystemAccess::SetInternalFlags(UObjectBase* Object, EInternalObjectFlags Flags)
+{
+	GetItem(Object)->SetFlags(Flags);
+	Object->LivenessFlags.fetch_or(uint32(Flags & LivenessFlags), std::memory_order_acq_rel);
+}
+
+void FObjectSystemAccess::ClearInternalFlags(UObjectBase* Object, EInternalObjectFlags Flags)
+{
+	GetItem(Object)->ClearFlags(Flags);
+	Object->LivenessFlags.fetch_and(~uint32(Flags & LivenessFlags), std::memory_order_acq_rel);
+}

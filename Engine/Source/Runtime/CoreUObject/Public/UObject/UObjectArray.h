@@ -17,11 +17,11 @@ enum class EInternalObjectFlags : uint32
 	BeginDestroyRouted = 1u << 4,
 	FinishDestroyRouted = 1u << 5,
 };
-inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B)
+constexpr EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B)
 {
 	return EInternalObjectFlags(uint32(A) | uint32(B));
 }
-inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B)
+constexpr EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B)
 {
 	return EInternalObjectFlags(uint32(A) & uint32(B));
 }

@@ -4,6 +4,8 @@
 #include "UObject/NameTypes.h"
 #include "UObject/ObjectMacros.h"
 
+#include <atomic>
+
 class UObject;
 class UClass;
 class UPackage;
@@ -47,6 +49,9 @@ private:
 
 	EObjectFlags ObjectFlags = RF_NoFlags;
 	int32 InternalIndex = INDEX_NONE;
+	// The slot's Garbage and Unreachable flags, kept here as well: a validity check then reads only
+	// the object, not a second, scattered slot of the object array.
+	std::atomic<uint32> LivenessFlags{0};
 	UClass* ClassPrivate = nullptr;
 	FName NamePrivate;
 	UObject* OuterPrivate = nullptr;
