@@ -801,8 +801,15 @@ private:
 		}
 	}
 
-	static int32 GrowCapacity(int32 Needed)
+	// An empty array starts with room for a few, as most arrays stay small; one that grows takes
+	// 3/8 more and a few, so that adding one at a time moves its elements O(N) times in all.
+	int32 GrowCapacity(int32 Needed) const
 	{
+		constexpr int32 FirstGrow = 4;
+		if (ArrayMax == 0 && Needed <= FirstGrow)
+		{
+			return FirstGrow;
+		}
 		const int64 Grown = static_cast<int64>(Needed) + static_cast<int64>(Needed) * 3 / 8 + 16;
 		return static_cast<int32>(std::min<int64>(Grown, 0x7fffffff));
 	}
