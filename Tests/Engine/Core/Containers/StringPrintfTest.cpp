@@ -52,6 +52,8 @@ TEST(StringPrintfTest, FormatsAsC)
 	    {"%10s", FString::Printf(u"%10s|", u"right"), u"     right|"},
 	    {"%-10s", FString::Printf(u"%-10s|", u"left"), u"left      |"},
 	    {"%.3s", FString::Printf(u"%.3s", u"truncate"), u"tru"},
+	    {"%.9s of a shorter text", FString::Printf(u"%.9s|", u"short"), u"short|"},
+	    {"%-6.2s pads what the precision left", FString::Printf(u"%-6.2s|", u"abc"), u"ab    |"},
 	    {"%*d", FString::Printf(u"%*d", 5, 42), u"   42"},
 	    {"%.*f", FString::Printf(u"%.*f", 1, 2.25), u"2.2"},
 	    {"plain text", FString::Printf(u"no directives"), u"no directives"},

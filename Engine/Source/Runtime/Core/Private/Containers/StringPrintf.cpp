@@ -184,29 +184,48 @@ namespace
 		}
 	}
 
-	void AppendPadded(FString& Out, const FString& Text, const FDirective& Directive)
+	void AppendSpaces(FString& Out, int32 Count)
 	{
-		const int32 Padding = std::max(Directive.Width - Text.Len(), 0);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Out.AppendChar(u' ');
+		}
+	}
+
+	void AppendPadded(FString& Out, const TCHAR* Text, int32 Len, const FDirective& Directive)
+	{
+		const int32 Padding = std::max(Directive.Width - Len, 0);
 		const bool bLeft = Directive.Flags.find('-') != std::string::npos;
 		if (!bLeft)
 		{
-			Out += FString::ChrN(Padding, u' ');
+			AppendSpaces(Out, Padding);
 		}
-		Out += Text;
+		Out.Append(Text, Len);
 		if (bLeft)
 		{
-			Out += FString::ChrN(Padding, u' ');
+			AppendSpaces(Out, Padding);
 		}
 	}
 
 	void AppendString(FString& Out, const FPrintfArg& Arg, const FDirective& Directive)
 	{
+		// Wide text, nearly every %s, goes straight from the argument into the result.
+		if (Arg.Type == EArgType::WideString && Arg.WideString)
+		{
+			int32 Len = 0;
+			while (Arg.WideString[Len] && (Directive.Precision < 0 || Len < Directive.Precision))
+			{
+				++Len;
+			}
+			AppendPadded(Out, Arg.WideString, Len, Directive);
+			return;
+		}
 		FString Text = StringOf(Arg);
 		if (Directive.Precision >= 0)
 		{
 			Text.LeftInline(Directive.Precision);
 		}
-		AppendPadded(Out, Text, Directive);
+		AppendPadded(Out, *Text, Text.Len(), Directive);
 	}
 
 	void AppendCharacter(FString& Out, const FPrintfArg& Arg, const FDirective& Directive)
@@ -229,7 +248,7 @@ namespace
 				Text.AppendChar(CodePoint <= 0xFFFF ? static_cast<TCHAR>(CodePoint) : TCHAR(0xFFFD));
 			}
 		}
-		AppendPadded(Out, Text, Directive);
+		AppendPadded(Out, *Text, Text.Len(), Directive);
 	}
 
 	bool IsStringArg(const FPrintfArg& Arg)

@@ -76,6 +76,29 @@ namespace
 		FLevelObjects& Objects;
 		FContentError& Error;
 
+		struct FFoundClass
+		{
+			UClass* RequiredBase;
+			UClass* Class;
+		};
+		// A level names a handful of classes over and over: each path is looked up once a load.
+		TMap<FString, FFoundClass> FoundClasses;
+
+		UClass* FindClass(const FString& ClassPath, UClass* RequiredBase, const TCHAR* RequiredKind, FString& OutProblem)
+		{
+			const FFoundClass* Found = FoundClasses.Find(ClassPath);
+			if (Found && Found->RequiredBase == RequiredBase)
+			{
+				return Found->Class;
+			}
+			UClass* Class = FLevelLoader::FindClass(ClassPath, RequiredBase, RequiredKind, OutProblem);
+			if (Class)
+			{
+				FoundClasses.Add(ClassPath, FFoundClass{RequiredBase, Class});
+			}
+			return Class;
+		}
+
 		bool Fail(int32 Line, const FString& Message)
 		{
 			Error = FContentError::At(Level.File, Line, Message);
@@ -88,7 +111,7 @@ namespace
 		{
 			const FString Place = FString::Printf(TEXT("Defaults '%s'"), *Defaults.ClassPath);
 			FString Problem;
-			UClass* Class = FLevelLoader::FindClass(Defaults.ClassPath, UObject::StaticClass(), TEXT("a class"), Problem);
+			UClass* Class = FindClass(Defaults.ClassPath, UObject::StaticClass(), TEXT("a class"), Problem);
 			if (!Class)
 			{
 				return Fail(Defaults.Line, FString::Printf(TEXT("%s: %s"), *Place, *Problem));
@@ -100,7 +123,7 @@ namespace
 		bool SetGameMode()
 		{
 			FString Problem;
-			UClass* Class = FLevelLoader::FindClass(Level.GameModeClassPath, AGameModeBase::StaticClass(), TEXT("a game mode"), Problem);
+			UClass* Class = FindClass(Level.GameModeClassPath, AGameModeBase::StaticClass(), TEXT("a game mode"), Problem);
 			if (!Class)
 			{
 				return Fail(Level.GameModeLine, FString::Printf(TEXT("GameMode: %s"), *Problem));
@@ -121,7 +144,7 @@ namespace
 		{
 			const FString Place = FString::Printf(TEXT("Actor '%s'"), *Description.Name);
 			FString Problem;
-			UClass* Class = FLevelLoader::FindClass(Description.ClassPath, AActor::StaticClass(), TEXT("an actor"), Problem);
+			UClass* Class = FindClass(Description.ClassPath, AActor::StaticClass(), TEXT("an actor"), Problem);
 			if (!Class)
 			{
 				return Fail(Description.Line, FString::Printf(TEXT("%s: %s"), *Place, *Problem));
@@ -157,7 +180,7 @@ namespace
 				return Fail(Description.Line, FString::Printf(TEXT("%s: the level has an actor of that name; rename one"), *Place));
 			}
 			FString Problem;
-			UClass* Class = FLevelLoader::FindClass(Description.ClassPath, UObject::StaticClass(), TEXT("an object"), Problem);
+			UClass* Class = FindClass(Description.ClassPath, UObject::StaticClass(), TEXT("an object"), Problem);
 			UObject* Object = Class ? FContentObjectFactories::Make(World, Class, FName(*Description.Name), Problem) : nullptr;
 			if (!Object)
 			{
@@ -186,7 +209,7 @@ namespace
 		{
 			const FString Place = FString::Printf(TEXT("Actor '%s' component '%s'"), *ActorDescription.Name, *Description.Name);
 			FString Problem;
-			UClass* Class = FLevelLoader::FindClass(Description.ClassPath, UActorComponent::StaticClass(), TEXT("a component"), Problem);
+			UClass* Class = FindClass(Description.ClassPath, UActorComponent::StaticClass(), TEXT("a component"), Problem);
 			if (!Class)
 			{
 				return Fail(Description.Line, FString::Printf(TEXT("%s: %s"), *Place, *Problem));
