@@ -24,17 +24,17 @@ namespace
 		}
 	}
 
+	// The script calls read the result where the call left it, as callers do: a copy would load the
+	// whole value straight after the function stored it field by field, a stall the direct call
+	// never has.
 	void PredictWeatherByName(benchmark::State& State)
 	{
 		for (auto _ : State)
 		{
 			FScriptCall Call(Predictor->GetClass(), TEXT("PredictWeather"));
-			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Inputs)); ++Index)
-			{
-				Call.SetArgumentValue(Index, Inputs[Index]);
-			}
+			Call.SetArguments(Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4], Inputs[5]);
 			Call.Invoke(Predictor);
-			FWeatherPrediction Result = Call.GetReturnValue<FWeatherPrediction>();
+			const FWeatherPrediction& Result = Call.GetReturnValue<FWeatherPrediction>();
 			benchmark::DoNotOptimize(Result);
 		}
 	}
@@ -44,12 +44,9 @@ namespace
 		FScriptCall Call = FScriptCall::Prepare(Predictor, TEXT("PredictWeather"));
 		for (auto _ : State)
 		{
-			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Inputs)); ++Index)
-			{
-				Call.SetArgumentValue(Index, Inputs[Index]);
-			}
+			Call.SetArguments(Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4], Inputs[5]);
 			Call.Invoke();
-			FWeatherPrediction Result = Call.GetReturnValue<FWeatherPrediction>();
+			const FWeatherPrediction& Result = Call.GetReturnValue<FWeatherPrediction>();
 			benchmark::DoNotOptimize(Result);
 		}
 		if (!Call.GetError().IsEmpty())

@@ -39,6 +39,30 @@ TEST(ScriptCall, ValuesOutParametersAndStructResults)
 	EXPECT_EQ(Call.GetArgumentValue<int32>(2), 12);
 }
 
+// SetArguments sets the arguments in order, plain ones in one pass and others through their type.
+TEST(ScriptCall, AllArgumentsAtOnce)
+{
+	UPropertyTestObject* Object = NewObject<UPropertyTestObject>();
+	FScriptCall Scale(Object->FindFunction(TEXT("Scale")));
+	ASSERT_TRUE(Scale.SetArguments(FVector(1.0, 2.0, 3.0), 2.f, int32(5)));
+	ASSERT_TRUE(Scale.Invoke(Object));
+	EXPECT_EQ(Scale.GetReturnValue<FVector>(), FVector(2.0, 4.0, 6.0));
+	EXPECT_EQ(Scale.GetArgumentValue<int32>(2), 6);
+
+	FScriptCall Repeat(UResultTestObject::StaticClass()->FindFunctionByName(TEXT("Repeat")));
+	ASSERT_TRUE(Repeat.SetArguments(FString(TEXT("text that owns its memory")), int32(2)));
+	ASSERT_TRUE(Repeat.Invoke(NewObject<UResultTestObject>()));
+	const TArray<FString>& Copies = Repeat.GetReturnValue<TArray<FString>>();
+	ASSERT_EQ(Copies.Num(), 2);
+	EXPECT_EQ(Copies[1], TEXT("text that owns its memory"));
+
+	FOutputDeviceCapture Capture;
+	EXPECT_FALSE(Scale.SetArguments(FVector(1.0, 1.0, 1.0), 1.0)) << "a double for a float";
+	EXPECT_TRUE(Scale.GetError().Contains(TEXT("a value of 8 bytes given for a float of 4"))) << TCHAR_TO_UTF8(*Scale.GetError());
+	EXPECT_FALSE(Scale.SetArguments(FVector(), 1.f, int32(0), int32(0))) << "one argument too many";
+	EXPECT_TRUE(Scale.GetError().Contains(TEXT("has no parameter 3")));
+}
+
 // Each call's result replaces the previous one in the block: asan sees a result built over the
 // last one without destroying it as a leak, and one destroyed twice as a double free.
 TEST(ScriptCall, ResultsThatOwnMemoryReplaceThePreviousOne)

@@ -4,6 +4,7 @@
 #include "UObject/ParameterTable.h"
 
 #include <cstring>
+#include <utility>
 
 class UObject;
 class UClass;
@@ -56,6 +57,13 @@ public:
 		}
 		return SetArgumentRaw(Index, &Value, int32(sizeof(T)));
 	}
+	// Copies Values into the first arguments, in order, as SetArgumentValue does each. The table is
+	// read for all of them before the block is written, so a repeated call sets them in one pass.
+	template <typename... Ts>
+	bool SetArguments(const Ts&... Values)
+	{
+		return SetArgumentsAt(std::index_sequence_for<Ts...>{}, Values...);
+	}
 	// Calls the function on Object, which must be of the function's class or a child of it.
 	bool Invoke(UObject* Object);
 	// Calls the function on the object the call was prepared for.
@@ -100,6 +108,18 @@ private:
 		return Parameters ? Parameters->FindPlainArgument(Index, Size) : nullptr;
 	}
 	bool SetArgumentRaw(int32 Index, const void* Value, int32 Size);
+	template <size_t... Indices, typename... Ts>
+	bool SetArgumentsAt(std::index_sequence<Indices...>, const Ts&... Values)
+	{
+		const FFunctionParameter* const Found[] = {FindPlainArgument(int32(Indices), int32(sizeof(Ts)))...};
+		if (!(Found[Indices] && ...)) [[unlikely]]
+		{
+			return (SetArgumentValue(int32(Indices), Values) && ...);
+		}
+		uint8* const Block = Parms;
+		(std::memcpy(Block + Found[Indices]->Offset, &Values, sizeof(Ts)), ...);
+		return Succeed();
+	}
 	const void* GetReturnValueRaw(int32 Size) const
 	{
 		const FFunctionParameter* Return = Parameters ? &Parameters->GetReturnValue() : nullptr;
