@@ -28,10 +28,9 @@ void FreeObjectMemory(void* Memory, int32 Alignment)
 static bool CanConstruct(const FStaticConstructObjectParameters& Params)
 {
 	const UClass* Class = Params.Class;
-	const FString Name = Params.Name.ToString();
 	if (!Class)
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: no class given for '%s'"), *Name);
+		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: no class given for '%s'"), *Params.Name.ToString());
 		return false;
 	}
 	if (!Class->ClassConstructor)
@@ -41,12 +40,12 @@ static bool CanConstruct(const FStaticConstructObjectParameters& Params)
 	}
 	if (Class->HasAnyClassFlags(CLASS_Abstract) && !(Params.SetFlags & RF_ClassDefaultObject))
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: class %s is abstract; cannot create '%s'"), *Class->GetName(), *Name);
+		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: class %s is abstract; cannot create '%s'"), *Class->GetName(), *Params.Name.ToString());
 		return false;
 	}
 	if (!Params.Outer && !Class->IsChildOf(UPackage::StaticClass()))
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: '%s' of class %s needs an outer; only packages stand alone"), *Name,
+		UE_LOG(LogUObjectGlobals, Error, TEXT("StaticConstructObject: '%s' of class %s needs an outer; only packages stand alone"), *Params.Name.ToString(),
 		       *Class->GetName());
 		return false;
 	}

@@ -7,13 +7,21 @@
 
 namespace
 {
+	// The vector, rotator and scale forms have three fields each.
+	constexpr int32 MaxFields = 3;
+
+	FString ExampleOf(const TCHAR* FirstField)
+	{
+		return FString::Printf(TEXT("write it as (%s=...,...)"), FirstField);
+	}
+
 	// Reads "(A=1,B=2,...)" where the names are exactly FieldNames, each once, into OutValues.
 	bool ParseFields(const FString& Text, const TCHAR* const* FieldNames, int32 NumFields, double* OutValues, FString& OutProblem)
 	{
-		const FString Example = TEXT("write it as (") + FString(FieldNames[0]) + TEXT("=...,...)");
+		check(NumFields <= MaxFields);
 		if (Text.Len() < 2 || Text[0] != TEXT('(') || Text[Text.Len() - 1] != TEXT(')'))
 		{
-			OutProblem = FString::Printf(TEXT("'%s' is not in parentheses; %s"), *Text, *Example);
+			OutProblem = FString::Printf(TEXT("'%s' is not in parentheses; %s"), *Text, *ExampleOf(FieldNames[0]));
 			return false;
 		}
 		TArray<FString> Parts;
@@ -21,15 +29,14 @@ namespace
 		{
 			return false;
 		}
-		TArray<bool> Seen;
-		Seen.Init(false, NumFields);
+		bool Seen[MaxFields] = {};
 		for (const FString& Part : Parts)
 		{
 			FString Name;
 			FString Value;
 			if (!FContentTokenizer::SplitAssignment(Part, Name, Value))
 			{
-				OutProblem = FString::Printf(TEXT("'%s' is not Field=Value; %s"), *Part, *Example);
+				OutProblem = FString::Printf(TEXT("'%s' is not Field=Value; %s"), *Part, *ExampleOf(FieldNames[0]));
 				return false;
 			}
 			int32 Field = INDEX_NONE;

@@ -299,7 +299,7 @@ bool UWorld::CanSpawn(UClass* Class) const
 bool UWorld::ResolveSpawnName(ULevel* Level, const FActorSpawnParameters& SpawnParameters, FName& OutName) const
 {
 	OutName = SpawnParameters.Name;
-	if (OutName == NAME_None || !FindObject<UObject>(Level, *OutName.ToString()))
+	if (OutName == NAME_None || !FindObjectFast<UObject>(Level, OutName))
 	{
 		return true;
 	}
