@@ -18,6 +18,16 @@ class ENGINE_API UActorComponent : public UObject
 {
 	GENERATED_BODY()
 
+private:
+	// Ahead of the tick function, which every tick reads with bRegistered: they share cache lines.
+	bool bRegistered;
+	bool bHasBeenCreated;
+	bool bHasBeenInitialized;
+	bool bHasBegunPlay;
+	bool bIsActive;
+	bool bIsBeingDestroyed;
+	bool bReplicates;
+
 public:
 	UActorComponent();
 	explicit UActorComponent(const FObjectInitializer& ObjectInitializer);
@@ -141,13 +151,6 @@ private:
 	// The world of the registration; the owner's world before it.
 	UWorld* WorldPrivate;
 	AActor* OwnerPrivate;
-	bool bRegistered;
-	bool bHasBeenCreated;
-	bool bHasBeenInitialized;
-	bool bHasBegunPlay;
-	bool bIsActive;
-	bool bIsBeingDestroyed;
-	bool bReplicates;
 };
 
 template <class T>
