@@ -113,6 +113,18 @@ TEST_F(ArrayTest, AddingAnElementOfTheSameArrayDuringGrowthCopiesTheOldValue)
 	EXPECT_EQ(Items[0], std::string(100, 'a'));
 }
 
+// Most arrays hold a few elements: the first one added must not reserve room for many more.
+TEST_F(ArrayTest, AFirstElementReservesRoomForAFew)
+{
+	TArray<std::string> Items;
+	Items.Add("one");
+	EXPECT_LE(Items.Max(), 4);
+	TArray<int32> Many;
+	Many.AddDefaulted(10);
+	EXPECT_EQ(Many.Num(), 10);
+	EXPECT_GE(Many.Max(), 10);
+}
+
 namespace
 {
 	struct FGrowthCase
