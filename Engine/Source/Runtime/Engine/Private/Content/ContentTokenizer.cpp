@@ -116,25 +116,41 @@ namespace
 		return Start;
 	}
 
-	// Each part is copied once, straight from the file's text: a level holds a statement a line.
-	void AddStatement(const FString& Text, int32 Start, int32 End, int32 Line, TArray<FContentStatement>& OutStatements)
+	// Fills Statement from the line [Start, End) and returns true, or false for a blank or comment
+	// line. The parts are copied straight from the file's text into the statement's own storage.
+	bool ReadStatement(const FString& Text, int32 Start, int32 End, int32 Line, FContentStatement& Statement)
 	{
 		TrimRange(Text, Start, End);
 		if (Start == End || Text[Start] == TEXT('#'))
 		{
-			return;
+			return false;
 		}
 		const int32 WordEnd = FindBlank(Text, Start, End);
-		FContentStatement& Statement = OutStatements.AddDefaulted_GetRef();
+		int32 RestStart = WordEnd;
+		int32 RestEnd = End;
+		TrimRange(Text, RestStart, RestEnd);
 		Statement.Line = Line;
-		Statement.Keyword = Text.Mid(Start, WordEnd - Start);
-		Statement.Rest = Trimmed(Text, WordEnd, End);
+		Statement.Keyword.Reset();
+		Statement.Keyword.Append(*Text + Start, WordEnd - Start);
+		Statement.Rest.Reset();
+		Statement.Rest.Append(*Text + RestStart, RestEnd - RestStart);
+		return true;
 	}
 }
 
 TArray<FContentStatement> FContentTokenizer::SplitStatements(const FString& Text)
 {
 	TArray<FContentStatement> Statements;
+	ForEachStatement(Text, [&Statements](const FContentStatement& Statement) {
+		Statements.Add(Statement);
+		return true;
+	});
+	return Statements;
+}
+
+bool FContentTokenizer::ForEachStatement(const FString& Text, TFunctionRef<bool(const FContentStatement&)> Visit)
+{
+	FContentStatement Statement;
 	int32 LineStart = 0;
 	int32 Line = 1;
 	for (int32 Index = 0; Index <= Text.Len(); ++Index)
@@ -147,12 +163,15 @@ TArray<FContentStatement> FContentTokenizer::SplitStatements(const FString& Text
 			{
 				--LineEnd;
 			}
-			AddStatement(Text, LineStart, LineEnd, Line, Statements);
+			if (ReadStatement(Text, LineStart, LineEnd, Line, Statement) && !Visit(Statement))
+			{
+				return false;
+			}
 			LineStart = Index + 1;
 			++Line;
 		}
 	}
-	return Statements;
+	return true;
 }
 
 bool FContentTokenizer::SplitWords(const FString& Text, TArray<FString>& OutWords, FString& OutProblem)

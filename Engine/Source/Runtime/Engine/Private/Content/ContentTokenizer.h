@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Content/ContentStatement.h"
+#include "Templates/Function.h"
 
 // The lexical layer of the content formats: lines, words and names.
 class ENGINE_API FContentTokenizer
@@ -9,6 +10,9 @@ class ENGINE_API FContentTokenizer
 public:
 	// The statements of a file's text in line order, without blank lines and comment lines.
 	static TArray<FContentStatement> SplitStatements(const FString& Text);
+	// The same statements, each handed to Visit in turn until it returns false (false then). One
+	// statement's storage serves every line, so a big file is read without a list of its lines.
+	static bool ForEachStatement(const FString& Text, TFunctionRef<bool(const FContentStatement&)> Visit);
 
 	// Splits at spaces and tabs outside "quotes" and (parentheses). False with the problem when a
 	// quote or parenthesis is left open or a parenthesis closes that never opened.

@@ -16,22 +16,25 @@ namespace
 		{
 		}
 
-		bool Run(const TArray<FContentStatement>& Statements)
+		bool Run(const FString& Text)
 		{
-			if (Statements.IsEmpty())
+			bool bFirst = true;
+			const bool bRead = FContentTokenizer::ForEachStatement(Text, [this, &bFirst](const FContentStatement& Each) {
+				if (!bFirst)
+				{
+					return Statement(Each);
+				}
+				bFirst = false;
+				return Each.Keyword.Equals(TEXT("Level")) && Each.Rest.IsEmpty() ? true
+				                                                                  : Fail(Each.Line, TEXT("a level starts with the line 'Level'"));
+			});
+			if (!bRead)
+			{
+				return false;
+			}
+			if (bFirst)
 			{
 				return FailFile(TEXT("the file is empty; a level starts with 'Level'"));
-			}
-			if (!Statements[0].Keyword.Equals(TEXT("Level")) || !Statements[0].Rest.IsEmpty())
-			{
-				return Fail(Statements[0].Line, TEXT("a level starts with the line 'Level'"));
-			}
-			for (int32 Index = 1; Index < Statements.Num(); ++Index)
-			{
-				if (!Statement(Statements[Index]))
-				{
-					return false;
-				}
 			}
 			if (Actor || Defaults)
 			{
@@ -574,5 +577,5 @@ bool FLevelParser::Parse(const FString& Text, const FString& File, FLevelDescrip
 	OutLevel = FLevelDescription();
 	OutLevel.File = File;
 	FLevelParseState State(File, OutLevel, OutError);
-	return State.Run(FContentTokenizer::SplitStatements(Text));
+	return State.Run(Text);
 }
