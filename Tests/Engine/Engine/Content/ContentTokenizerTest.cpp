@@ -35,6 +35,21 @@ TEST(ContentTokenizer, StatementsSkipCommentsAndBlankLinesAndKeepLineNumbers)
 	EXPECT_EQ(Utf8(Statements[1].Rest), "120");
 	EXPECT_EQ(Statements[2].Line, 6);
 	EXPECT_EQ(Utf8(Statements[2].Keyword), "End");
+	EXPECT_EQ(Utf8(Statements[2].Rest), "") << "a line's rest is not the line before's";
+}
+
+// One statement's storage serves every line: each visit sees only its own line, and a false
+// from the visitor stops the walk there.
+TEST(ContentTokenizer, StatementsVisitedOneAtATimeStopWhenTheVisitorSaysSo)
+{
+	std::vector<std::string> Seen;
+	const bool bAll = FContentTokenizer::ForEachStatement(Text("Location (X=1.0,Y=2.0)\nRoot\nSet A=B\nEnd\nNever"),
+	                                                      [&Seen](const FContentStatement& Statement) {
+		                                                      Seen.push_back(Utf8(Statement.Keyword) + "|" + Utf8(Statement.Rest));
+		                                                      return !Statement.Keyword.Equals(TEXT("End"));
+	                                                      });
+	EXPECT_FALSE(bAll);
+	EXPECT_EQ(Seen, (std::vector<std::string>{"Location|(X=1.0,Y=2.0)", "Root|", "Set|A=B", "End|"}));
 }
 
 TEST(ContentTokenizer, EmptyTextHasNoStatements)
