@@ -25,8 +25,11 @@ namespace
 					return Statement(Each);
 				}
 				bFirst = false;
-				return Each.Keyword.Equals(TEXT("Level")) && Each.Rest.IsEmpty() ? true
-				                                                                  : Fail(Each.Line, TEXT("a level starts with the line 'Level'"));
+				if (!Each.Keyword.Equals(TEXT("Level")) || !Each.Rest.IsEmpty())
+				{
+					return Fail(Each.Line, TEXT("a level starts with the line 'Level'"));
+				}
+				return true;
 			});
 			if (!bRead)
 			{
